@@ -1,0 +1,112 @@
+#include "copperwhistler_app.h"
+
+#include "theme/app_theme.h"
+#include "ui/motion.h"
+#include "ui/text_scale.h"
+#include "utils/app_router.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QScreen>
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    CommandLine cl;
+    const QString usage = QStringLiteral(
+        "Usage: copperwhistler [LOCATION]\n"
+        "Learn about plastic pollution and sustainable habits in a retro terminal.\n\n"
+        "  LOCATION       where to open: /, /quiz, /facts or /calculator (default /)\n"
+        "  -h, --help     show this help and exit\n"
+        "  -v, --version  show the version and exit\n");
+    bool haveLocation = false;
+    bool optionsDone = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (!optionsDone && (a == QLatin1String("-h") || a == QLatin1String("--help"))) {
+            cl.action = CommandLine::Action::Help;
+            cl.message = usage;
+            return cl;
+        }
+        if (!optionsDone && (a == QLatin1String("-v") || a == QLatin1String("--version"))) {
+            cl.action = CommandLine::Action::Version;
+            cl.message = QStringLiteral("copperwhistler " COPPERWHISTLER_VERSION "\n");
+            return cl;
+        }
+        if (!optionsDone && a == QLatin1String("--")) {
+            optionsDone = true;
+            continue;
+        }
+        if (!optionsDone && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            cl.action = CommandLine::Action::Error;
+            cl.message = QStringLiteral("copperwhistler: unknown option '%1' (try --help)\n").arg(a);
+            return cl;
+        }
+        if (haveLocation) {
+            cl.action = CommandLine::Action::Error;
+            cl.message = QStringLiteral("copperwhistler: only one location may be given, not also '%1' (try --help)\n").arg(a);
+            return cl;
+        }
+        haveLocation = true;
+        cl.location = AppRouter::normalise(a);
+    }
+    return cl;
+}
+
+void CopperwhistlerApp::prepareApplication()
+{
+    AppTheme::loadFonts();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Copperwhistler"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("copperwhistler"));
+
+    // The single theme, whatever brightness the desktop prefers.
+    const auto theme = AppTheme::darkTheme();
+    QPalette pal;
+    pal.setColor(QPalette::Window, theme.scaffoldBackground);
+    pal.setColor(QPalette::WindowText, theme.colors.onSurface);
+    pal.setColor(QPalette::Base, theme.colors.surface);
+    pal.setColor(QPalette::Text, theme.colors.onSurface);
+    pal.setColor(QPalette::Button, theme.colors.surface);
+    pal.setColor(QPalette::ButtonText, theme.colors.primary);
+    pal.setColor(QPalette::Highlight, theme.colors.secondary);
+    pal.setColor(QPalette::HighlightedText, theme.colors.onSecondary);
+    pal.setColor(QPalette::ToolTipBase, theme.colors.surface);
+    pal.setColor(QPalette::ToolTipText, theme.colors.primary);
+    QApplication::setPalette(pal);
+    QApplication::setFont(theme.text.bodyMedium.font());
+    qApp->setStyleSheet(QStringLiteral(
+        "QToolTip { color: #00FF00; background: #0D0D0D; border: 1px solid #008F00; "
+        "font-family: 'Source Code Pro'; font-size: 12px; padding: 4px; }"));
+
+    ui::TextScale::instance().followPlatform();
+    ui::Motion::setReduced(ui::Motion::desktopWantsReducedMotion());
+}
+
+CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Copperwhistler"));
+    setObjectName(QStringLiteral("CopperwhistlerApp"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setMinimumSize(kMinWidth, kMinHeight);
+
+    QSize size(kDefaultWidth, kDefaultHeight);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize avail = screen->availableGeometry().size();
+        size = size.boundedTo(avail).expandedTo(QSize(kMinWidth, kMinHeight));
+    }
+    resize(size);
+
+    m_router = new Router(initialLocation, this);
+    m_router->setGeometry(rect());
+}
+
+void CopperwhistlerApp::resizeEvent(QResizeEvent *)
+{
+    m_router->setGeometry(rect());
+}

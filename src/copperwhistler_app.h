@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class Router;
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error } action = Action::Run;
+    QString location = QStringLiteral("/"); // where the window opens
+    QString message;                        // help, version or error text
+};
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// The application window: the single theme, the router's page, and the
+// bounded text scale for everything the router shows.
+class CopperwhistlerApp : public QWidget {
+    Q_OBJECT
+public:
+    explicit CopperwhistlerApp(const QString &initialLocation = QStringLiteral("/"), QWidget *parent = nullptr);
+    Router *router() const { return m_router; }
+
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 800;
+    static constexpr int kMinWidth = 320;
+    static constexpr int kMinHeight = 480;
+
+    // Applies process-wide settings (fonts, palette, locale, text scale).
+    static void prepareApplication();
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    Router *m_router;
+};

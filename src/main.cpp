@@ -1,0 +1,33 @@
+#include "copperwhistler_app.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // Read the command line before Qt so that --help works without a display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine cl = parseCommandLine(args);
+    switch (cl.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(cl.message.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fputs(cl.message.toLocal8Bit().constData(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("copperwhistler"));
+    QApplication::setApplicationVersion(QStringLiteral(COPPERWHISTLER_VERSION));
+    CopperwhistlerApp::prepareApplication();
+
+    CopperwhistlerApp window(cl.location);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QMarginsF>
+#include <QPointF>
+#include <QRectF>
+#include <optional>
+
+class QPainter;
+
+namespace ui {
+
+struct BoxShadow {
+    QColor color;
+    double blur = 0;   // blur radius, as a CSS or Material box shadow
+    double spread = 0;
+    QPointF offset;
+    bool operator==(const BoxShadow &) const = default;
+};
+
+// Fill, border, rounded corners and an outer glow, painted by one function.
+struct BoxDecoration {
+    QColor fill = Qt::transparent;
+    QColor borderColor = Qt::transparent;
+    double borderWidth = 0;
+    double radius = 0;   // < 0: fully rounded (stadium) ends
+    std::optional<BoxShadow> shadow;
+
+    // Paints shadow, fill and border for a box occupying `rect`.
+    void paint(QPainter &p, const QRectF &rect) const;
+    // How far the shadow reaches outside the box on each side.
+    QMarginsF shadowExtent() const;
+    double effectiveRadius(const QRectF &rect) const;
+    bool operator==(const BoxDecoration &) const = default;
+};
+
+// Draws a blurred rounded-rectangle shadow. The blurred corner patch is made
+// once per (radius, blur, colour) and reused; edges are stretched from it,
+// so a pulsing or resized glow is never re-blurred per frame.
+void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShadow &shadow);
+
+// Number of distinct shadow patches made so far (tests check reuse).
+int shadowPatchesMade();
+
+} // namespace ui

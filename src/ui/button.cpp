@@ -1,0 +1,336 @@
+#include "ui/button.h"
+
+#include "theme/app_theme.h"
+#include "ui/icon.h"
+#include "ui/motion.h"
+#include "ui/text_scale.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+constexpr int kRippleGrowMs = 300;
+constexpr int kRippleFadeMs = 200;
+constexpr double kRippleOpacity = 0.12;
+constexpr double kHoverOpacity = 0.08;
+} // namespace
+
+Ripple::Ripple(QWidget *host) : QObject(host), m_host(host) {}
+
+void Ripple::press(const QPointF &at)
+{
+    auto *grow = makeClock(this, kRippleGrowMs);
+    grow->setEasingCurve(QEasingCurve::OutCubic);
+    connect(grow, &QVariantAnimation::valueChanged, m_host, qOverload<>(&QWidget::update));
+    m_waves.push_back({at, grow});
+    Motion::start(grow);
+}
+
+void Ripple::release()
+{
+    for (auto &w : m_waves) {
+        if (w.fade)
+            continue;
+        w.fade = makeClock(this, kRippleFadeMs);
+        QVariantAnimation *fade = w.fade;
+        connect(fade, &QVariantAnimation::valueChanged, m_host, qOverload<>(&QWidget::update));
+        connect(fade, &QAbstractAnimation::finished, this, [this, fade] { drop(fade); });
+        Motion::start(fade);
+    }
+}
+
+void Ripple::drop(QVariantAnimation *fade)
+{
+    for (auto it = m_waves.begin(); it != m_waves.end(); ++it) {
+        if (it->fade == fade) {
+            it->grow->deleteLater();
+            fade->deleteLater();
+            m_waves.erase(it);
+            break;
+        }
+    }
+    m_host->update();
+}
+
+void Ripple::paint(QPainter &p, const QPainterPath &clip, const QColor &color) const
+{
+    if (m_waves.empty())
+        return;
+    const QRectF r = clip.boundingRect();
+    p.save();
+    p.setClipPath(clip, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (const auto &w : m_waves) {
+        const double g = w.grow->currentValue().toDouble();
+        const double f = w.fade ? 1.0 - w.fade->currentValue().toDouble() : 1.0;
+        const double reach = std::hypot(std::max(w.center.x() - r.left(), r.right() - w.center.x()),
+                                        std::max(w.center.y() - r.top(), r.bottom() - w.center.y()));
+        p.setBrush(withOpacity(color, kRippleOpacity * f));
+        const double rad = reach * (0.3 + 0.7 * g);
+        p.drawEllipse(w.center, rad, rad);
+    }
+    p.restore();
+}
+
+void paintFocusRing(QPainter &p, const QRectF &rect, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor::fromRgba(AppTheme::terminalGreen), 2);
+    pen.setStyle(Qt::DashLine);
+    pen.setDashPattern({2, 2});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = rect.adjusted(1, 1, -1, -1);
+    p.drawRoundedRect(r, std::max(0.0, radius - 1), std::max(0.0, radius - 1));
+    p.restore();
+}
+
+ButtonBase::ButtonBase(QWidget *parent) : QAbstractButton(parent), m_ripple(this)
+{
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { updateGeometry(); update(); });
+}
+
+void ButtonBase::setLook(const Look &look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    update();
+}
+
+double ButtonBase::radiusFor(const QRectF &r) const
+{
+    const double half = std::min(r.width(), r.height()) / 2;
+    return m_look.radius < 0 ? half : std::min(m_look.radius, half);
+}
+
+QPainterPath ButtonBase::shape() const
+{
+    QPainterPath path;
+    const QRectF r(rect());
+    const double rad = radiusFor(r);
+    path.addRoundedRect(r, rad, rad);
+    return path;
+}
+
+bool ButtonBase::showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
+
+void ButtonBase::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(rect());
+    const double rad = radiusFor(r);
+    const QPainterPath path = shape();
+    if (m_look.fill.alpha() > 0)
+        p.fillPath(path, m_look.fill);
+    if (m_look.hoverLayer && m_hovered)
+        p.fillPath(path, withOpacity(m_look.content, kHoverOpacity));
+    m_ripple.paint(p, path, m_look.content);
+    if (m_look.borderWidth > 0 && m_look.border.alpha() > 0) {
+        const double h = m_look.borderWidth / 2;
+        p.setPen(QPen(m_look.border, m_look.borderWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(h, h, -h, -h), std::max(0.0, rad - h), std::max(0.0, rad - h));
+    }
+    paintContent(p);
+    if (showsFocusRing())
+        paintFocusRing(p, r.adjusted(-0, -0, 0, 0), rad);
+}
+
+void ButtonBase::enterEvent(QEnterEvent *e)
+{
+    QAbstractButton::enterEvent(e);
+    if (!m_hovered) {
+        m_hovered = true;
+        update();
+        Q_EMIT hoverChanged(true);
+    }
+}
+
+void ButtonBase::leaveEvent(QEvent *e)
+{
+    QAbstractButton::leaveEvent(e);
+    if (m_hovered) {
+        m_hovered = false;
+        update();
+        Q_EMIT hoverChanged(false);
+    }
+}
+
+void ButtonBase::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_ripple.press(e->position());
+    QAbstractButton::mousePressEvent(e);
+}
+
+void ButtonBase::mouseReleaseEvent(QMouseEvent *e)
+{
+    m_ripple.release();
+    QAbstractButton::mouseReleaseEvent(e);
+}
+
+void ButtonBase::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        m_ripple.press(QRectF(rect()).center());
+        m_ripple.release();
+        animateClick();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        m_ripple.press(QRectF(rect()).center());
+        m_ripple.release();
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+void ButtonBase::focusInEvent(QFocusEvent *e)
+{
+    m_keyboardFocus = e->reason() != Qt::MouseFocusReason;
+    QAbstractButton::focusInEvent(e);
+    update();
+}
+
+void ButtonBase::focusOutEvent(QFocusEvent *e)
+{
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(e);
+    update();
+}
+
+void ButtonBase::changeEvent(QEvent *e)
+{
+    QAbstractButton::changeEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+LabelButton::LabelButton(Kind kind, const QString &label, const QString &icon, QWidget *parent)
+    : ButtonBase(parent), m_icon(icon)
+{
+    setText(label);
+    const auto theme = AppTheme::darkTheme();
+    const QColor green = QColor::fromRgba(AppTheme::terminalGreen);
+    Look look;
+    switch (kind) {
+    case Kind::Raised:
+        look = Look{theme.raisedButton.fill, theme.raisedButton.border, theme.raisedButton.borderWidth,
+                    theme.raisedButton.radius, theme.raisedButton.content, true};
+        m_padding = theme.raisedButton.padding;
+        m_label = theme.raisedButton.label;
+        m_minHeight = 40;
+        break;
+    case Kind::Filled:
+        look = Look{green, Qt::transparent, 0, -1, QColor(Qt::black), true};
+        m_padding = QMargins(icon.isEmpty() ? 24 : 16, 0, 24, 0);
+        m_label = theme.text.labelLarge.withColor(Qt::black);
+        break;
+    case Kind::Outlined:
+        look = Look{Qt::transparent, QColor::fromRgba(AppTheme::dimGreen), 1, -1, green, true};
+        m_padding = QMargins(icon.isEmpty() ? 24 : 16, 0, 24, 0);
+        m_label = theme.text.labelLarge.withColor(green);
+        break;
+    }
+    setLook(look);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void LabelButton::setLabel(const QString &label)
+{
+    if (label == text())
+        return;
+    setText(label);
+    updateGeometry();
+    update();
+}
+
+void LabelButton::setIconName(const QString &icon)
+{
+    m_icon = icon;
+    updateGeometry();
+    update();
+}
+
+void LabelButton::setPadding(const QMargins &padding)
+{
+    m_padding = padding;
+    updateGeometry();
+}
+
+void LabelButton::setLabelStyle(const TextStyle &style)
+{
+    m_label = style;
+    updateGeometry();
+    update();
+}
+
+void LabelButton::setOutline(const QColor &color, double width)
+{
+    Look l = look();
+    l.border = color;
+    l.borderWidth = width;
+    setLook(l);
+}
+
+QSize LabelButton::sizeHint() const
+{
+    const QFontMetricsF fm(m_label.font(TextScale::instance().factor()));
+    double w = fm.horizontalAdvance(text());
+    double h = fm.height();
+    if (!m_icon.isEmpty()) {
+        w += m_iconSize + 8;
+        h = std::max(h, m_iconSize);
+    }
+    w += m_padding.left() + m_padding.right();
+    h += m_padding.top() + m_padding.bottom();
+    return QSize(int(std::ceil(w)), std::max(m_minHeight, int(std::ceil(h))));
+}
+
+void LabelButton::paintContent(QPainter &p)
+{
+    const QFont font = m_label.font(TextScale::instance().factor());
+    const QFontMetricsF fm(font);
+    const double textW = fm.horizontalAdvance(text());
+    const double contentW = textW + (m_icon.isEmpty() ? 0 : m_iconSize + 8);
+    const QRectF inner = QRectF(rect()).marginsRemoved(QMarginsF(m_padding));
+    double x = inner.left() + (inner.width() - contentW) / 2;
+    const double cy = height() / 2.0;
+    if (!m_icon.isEmpty()) {
+        paintIcon(p, m_icon, QRectF(x, cy - m_iconSize / 2, m_iconSize, m_iconSize), m_iconSize, m_label.color);
+        x += m_iconSize + 8;
+    }
+    p.setFont(font);
+    p.setPen(m_label.color);
+    p.drawText(QPointF(x, cy - fm.height() / 2 + fm.ascent()), text());
+}
+
+IconButton::IconButton(const QString &icon, const QString &accessibleName, QWidget *parent)
+    : ButtonBase(parent), m_icon(icon)
+{
+    setAccessibleName(accessibleName);
+    setText(accessibleName);
+    setToolTip(accessibleName);
+    setLook(Look{Qt::transparent, Qt::transparent, 0, -1, QColor::fromRgba(AppTheme::terminalGreen), true});
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void IconButton::paintContent(QPainter &p)
+{
+    paintIcon(p, m_icon, QRectF(rect()), 24, look().content);
+}
+
+} // namespace ui

@@ -1,0 +1,93 @@
+#include "ui/motion.h"
+
+#include <QAbstractAnimation>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariantAnimation>
+#include <QtGlobal>
+#include <cmath>
+
+namespace ui {
+namespace Easing {
+
+namespace {
+QEasingCurve bezier(double x1, double y1, double x2, double y2)
+{
+    QEasingCurve c(QEasingCurve::BezierSpline);
+    c.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1, 1));
+    return c;
+}
+} // namespace
+
+QEasingCurve easeIn() { return bezier(0.42, 0, 1, 1); }
+QEasingCurve easeInOut() { return bezier(0.42, 0, 0.58, 1); }
+QEasingCurve easeOutQuart() { return bezier(0.165, 0.84, 0.44, 1); }
+QEasingCurve easeOut() { return bezier(0.2, 0, 0, 1); }
+
+double cubicBezier(double x1, double y1, double x2, double y2, double t)
+{
+    if (t <= 0)
+        return 0;
+    if (t >= 1)
+        return 1;
+    auto coord = [](double a, double b, double s) {
+        const double u = 1 - s;
+        return 3 * u * u * s * a + 3 * u * s * s * b + s * s * s;
+    };
+    // Solve x(s) = t by bisection; x is monotonic for these curves.
+    double lo = 0, hi = 1, s = t;
+    for (int i = 0; i < 60; ++i) {
+        s = (lo + hi) / 2;
+        if (coord(x1, x2, s) < t)
+            lo = s;
+        else
+            hi = s;
+    }
+    return coord(y1, y2, (lo + hi) / 2);
+}
+
+} // namespace Easing
+
+namespace {
+bool g_reduced = false;
+}
+
+bool Motion::reduced() { return g_reduced; }
+void Motion::setReduced(bool reduced) { g_reduced = reduced; }
+
+bool Motion::desktopWantsReducedMotion()
+{
+    // GTK desktops: gtk-enable-animations in the GTK settings file.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const char *file : {"/gtk-3.0/settings.ini", "/gtk-4.0/settings.ini"}) {
+        QSettings gtk(config + QLatin1String(file), QSettings::IniFormat);
+        const QString v = gtk.value(QStringLiteral("Settings/gtk-enable-animations")).toString().toLower();
+        if (v == QLatin1String("false") || v == QLatin1String("0"))
+            return true;
+    }
+    // KDE: AnimationDurationFactor 0 in kdeglobals.
+    QSettings kde(config + QStringLiteral("/kdeglobals"), QSettings::IniFormat);
+    const QVariant factor = kde.value(QStringLiteral("KDE/AnimationDurationFactor"));
+    if (factor.isValid() && factor.toDouble() == 0.0)
+        return true;
+    return false;
+}
+
+void Motion::start(QAbstractAnimation *animation)
+{
+    animation->start();
+    if (g_reduced)
+        animation->setCurrentTime(animation->totalDuration() < 0 ? 0 : animation->totalDuration());
+}
+
+QVariantAnimation *makeClock(QObject *parent, int durationMs)
+{
+    auto *a = new QVariantAnimation(parent);
+    a->setStartValue(0.0);
+    a->setEndValue(1.0);
+    a->setDuration(durationMs);
+    return a;
+}
+
+} // namespace ui

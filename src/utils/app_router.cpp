@@ -1,0 +1,266 @@
+#include "utils/app_router.h"
+
+#include "theme/app_theme.h"
+#include "ui/button.h"
+#include "ui/icon.h"
+#include "ui/layout.h"
+#include "ui/motion.h"
+#include "ui/panel.h"
+#include "ui/scaffold.h"
+#include "ui/text.h"
+
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// Route table
+
+const std::vector<AppRouter::Route> &AppRouter::routes()
+{
+    static const std::vector<Route> table = {
+    };
+    return table;
+}
+
+QString AppRouter::normalise(const QString &location)
+{
+    return location.isEmpty() ? QStringLiteral("/") : location;
+}
+
+const AppRouter::Route *AppRouter::match(const QString &location)
+{
+    const QString path = normalise(location);
+    for (const Route &r : routes())
+        if (r.path == path)
+            return &r;
+    return nullptr;
+}
+
+QString AppRouter::errorTextFor(const QString &location)
+{
+    return QStringLiteral("no routes for location: ") + location;
+}
+
+AppRouter::Frame AppRouter::transitionAt(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    static const QEasingCurve inOut = ui::Easing::easeInOut();
+    static const QEasingCurve in = ui::Easing::easeIn();
+    return Frame{1.0 - inOut.valueForProgress(t), in.valueForProgress(std::min(t / 0.8, 1.0))};
+}
+
+Router &AppRouter::_router()
+{
+    static QPointer<Router> router;
+    if (!router)
+        router = new Router(QStringLiteral("/"));
+    return *router;
+}
+
+Router *AppRouter::of(QWidget *context)
+{
+    for (QWidget *w = context; w; w = w->parentWidget())
+        if (auto *r = qobject_cast<Router *>(w))
+            return r;
+    return &_router();
+}
+
+void AppRouter::goHome(QWidget *context) { of(context)->go(QStringLiteral("/")); }
+void AppRouter::goToQuiz(QWidget *context) { of(context)->go(QStringLiteral("/quiz")); }
+void AppRouter::goToFacts(QWidget *context) { of(context)->go(QStringLiteral("/facts")); }
+void AppRouter::goToCalculator(QWidget *context) { of(context)->go(QStringLiteral("/calculator")); }
+
+void AppRouter::goBack(QWidget *context)
+{
+    // Every move replaces the stack, so there is never a page beneath to
+    // pop back to: going back always means going home.
+    goHome(context);
+}
+
+// ---------------------------------------------------------------------------
+// Not-found screen
+
+namespace {
+
+class ErrorScreen : public ui::Scaffold {
+public:
+    explicit ErrorScreen(const QString &errorText)
+    {
+        setObjectName(QStringLiteral("ErrorScreen"));
+        const auto theme = AppTheme::darkTheme();
+        auto *content = new QWidget;
+        auto *col = new QVBoxLayout(content);
+        col->setContentsMargins(32, 24, 32, 24);
+        col->setSpacing(0);
+        col->addStretch(1);
+
+        auto *icon = new ui::Icon(QStringLiteral("error_outline"), 64, theme.colors.error);
+        icon->setAccessibleName(tr("Error"));
+        col->addWidget(icon, 0, Qt::AlignHCenter);
+        col->addSpacing(16);
+        auto *title = new ui::Text(QStringLiteral("Error 404"), theme.text.headlineMedium);
+        title->setAlignment(Qt::AlignHCenter);
+        col->addWidget(title, 0, Qt::AlignHCenter);
+        col->addSpacing(8);
+        auto *message = new ui::Text(QStringLiteral("Page not found in the matrix..."), theme.text.bodyMedium);
+        message->setAlignment(Qt::AlignHCenter);
+        col->addWidget(message, 0, Qt::AlignHCenter);
+        col->addSpacing(24);
+        m_button = new ui::LabelButton(ui::LabelButton::Kind::Raised, QStringLiteral("Return to Terminal"));
+        m_button->setObjectName(QStringLiteral("returnToTerminal"));
+        connect(m_button, &QAbstractButton::clicked, this, [this] { AppRouter::goHome(this); });
+        col->addWidget(m_button, 0, Qt::AlignHCenter);
+        col->addSpacing(16);
+
+        if (!errorText.isEmpty()) {
+            ui::BoxDecoration deco;
+            deco.fill = theme.colors.surface;
+            deco.borderColor = ui::withOpacity(theme.colors.error, 0.5);
+            deco.borderWidth = 1;
+            deco.radius = 8;
+            auto *box = new ui::Panel(deco);
+            box->setObjectName(QStringLiteral("debugBox"));
+            auto *boxLayout = new QVBoxLayout(box);
+            boxLayout->setContentsMargins(16, 16, 16, 16);
+            auto *debug = new ui::Text(QStringLiteral("Debug info: ") + errorText, theme.text.bodySmall);
+            debug->setObjectName(QStringLiteral("debugText"));
+            debug->setAlignment(Qt::AlignHCenter);
+            boxLayout->addWidget(debug);
+            col->addWidget(box, 0, Qt::AlignHCenter);
+        }
+        col->addStretch(1);
+        setBody(ui::makeScrollArea(content));
+        setFocusProxy(m_button);
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        ui::Scaffold::showEvent(e);
+        // The one control takes the focus so Enter returns home at once.
+        m_button->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    ui::LabelButton *m_button;
+};
+
+} // namespace
+
+QWidget *AppRouter::buildErrorScreen(const QString &errorText) { return new ErrorScreen(errorText); }
+
+// ---------------------------------------------------------------------------
+// Router
+
+Router::Router(const QString &initialLocation, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Router"));
+    Page first = buildPage(initialLocation);
+    first.t = 1;
+    applyFrame(first);
+    m_stack.push_back(first);
+}
+
+QString Router::location() const { return m_stack.empty() ? QString() : m_stack.back().key; }
+
+QWidget *Router::currentScreen() const { return m_stack.empty() ? nullptr : m_stack.back().screen.data(); }
+
+int Router::pagesOnScreen() const { return int(m_stack.size() + m_covered.size()); }
+
+bool Router::isTransitioning() const { return !m_stack.empty() && m_stack.back().clock; }
+
+Router::Page Router::buildPage(const QString &requested)
+{
+    const QString location = AppRouter::normalise(requested);
+    Page page;
+    page.key = location;
+    page.frame = new QWidget(this);
+    page.frame->setObjectName(QStringLiteral("page:") + location);
+    auto *layout = new QVBoxLayout(page.frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (const AppRouter::Route *route = AppRouter::match(location)) {
+        page.screen = route->build();
+    } else {
+        page.screen = AppRouter::buildErrorScreen(AppRouter::errorTextFor(requested));
+        page.slides = false;
+    }
+    layout->addWidget(page.screen);
+    page.frame->setGeometry(rect());
+    page.frame->show();
+    page.frame->raise();
+    return page;
+}
+
+void Router::applyFrame(Page &page)
+{
+    if (!page.frame)
+        return;
+    double offset = 0, opacity = 1;
+    if (page.slides) {
+        const AppRouter::Frame f = AppRouter::transitionAt(page.t);
+        offset = f.offset;
+        opacity = f.opacity;
+    } else {
+        opacity = page.t;
+    }
+    page.frame->setGeometry(QRect(QPoint(int(std::lround(offset * width())), 0), size()));
+    ui::setWidgetOpacity(page.screen, opacity);
+}
+
+void Router::go(const QString &requested)
+{
+    const QString location = AppRouter::normalise(requested);
+    if (!m_stack.empty() && m_stack.back().key == location)
+        return; // already shown: nothing changes
+    for (Page &p : m_stack) {
+        if (p.clock)
+            p.clock->stop();
+        m_covered.push_back(p);
+    }
+    m_stack.clear();
+
+    Page page = buildPage(requested);
+    page.t = 0;
+    applyFrame(page);
+    auto *clock = ui::makeClock(this, page.slides ? AppRouter::kEnterMs : AppRouter::kPlainMs);
+    page.clock = clock;
+    m_stack.push_back(page);
+    connect(clock, &QVariantAnimation::valueChanged, this, [this, clock](const QVariant &v) {
+        for (Page &p : m_stack)
+            if (p.clock == clock) {
+                p.t = v.toDouble();
+                applyFrame(p);
+            }
+    });
+    connect(clock, &QAbstractAnimation::finished, this, [this, clock] {
+        for (Page &p : m_stack)
+            if (p.clock == clock) {
+                p.t = 1;
+                applyFrame(p);
+                p.clock = nullptr;
+            }
+        clock->deleteLater();
+        settle();
+    });
+    Q_EMIT locationChanged(location);
+    ui::Motion::start(clock);
+}
+
+void Router::settle()
+{
+    for (Page &p : m_covered)
+        delete p.frame.data();
+    m_covered.clear();
+    Q_EMIT transitionFinished();
+}
+
+void Router::resizeEvent(QResizeEvent *)
+{
+    for (Page &p : m_covered)
+        if (p.frame)
+            p.frame->setGeometry(rect());
+    for (Page &p : m_stack)
+        applyFrame(p);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QVariantAnimation;
+
+// Hosts the one page of the current location and moves between locations:
+// every move replaces the page, the new one entering over the old with the
+// slide-and-fade transition; nothing is ever pushed.
+class Router : public QWidget {
+    Q_OBJECT
+public:
+    explicit Router(const QString &initialLocation = QStringLiteral("/"), QWidget *parent = nullptr);
+
+    void go(const QString &location);
+    bool canPop() const { return m_stack.size() > 1; }
+
+    QString location() const;
+    // The logical page stack: always exactly one page.
+    int pageCount() const { return int(m_stack.size()); }
+    // The screen of the current location.
+    QWidget *currentScreen() const;
+    // Pages still on screen: the current one, and beneath it pages that an
+    // entering page is covering until its transition ends.
+    int pagesOnScreen() const;
+    bool isTransitioning() const;
+
+Q_SIGNALS:
+    void locationChanged(const QString &location);
+    void transitionFinished();
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    struct Page {
+        QString key; // derived from the matched location
+        QPointer<QWidget> frame;  // slides
+        QPointer<QWidget> screen; // fades
+        QPointer<QVariantAnimation> clock;
+        bool slides = true;
+        double t = 1;
+    };
+    Page buildPage(const QString &location);
+    void applyFrame(Page &page);
+    void settle();
+
+    std::vector<Page> m_stack;   // the logical stack (one page)
+    std::vector<Page> m_covered; // pages leaving once the top has entered
+};
+
+// The route table, the page transition and the navigation helpers.
+class AppRouter {
+public:
+    AppRouter() = delete;
+
+    struct Route {
+        QString path;
+        QString name;
+        std::function<QWidget *()> build;
+    };
+    static const std::vector<Route> &routes();
+    static const Route *match(const QString &location);
+    static QString normalise(const QString &location);
+
+    // The application's router, created on first use and kept for good.
+    static Router &_router();
+
+    static constexpr int kEnterMs = 600;
+    static constexpr int kLeaveMs = 300;
+    static constexpr int kPlainMs = 300;
+
+    // The slide-and-fade transition at progress t (0 to 1): how far right
+    // the page stands, as a fraction of its width, and its content's opacity.
+    struct Frame {
+        double offset;
+        double opacity;
+    };
+    static Frame transitionAt(double t);
+
+    // The router's description of a location that matches no route.
+    static QString errorTextFor(const QString &location);
+    // The not-found screen for an error text (possibly empty).
+    static QWidget *buildErrorScreen(const QString &errorText);
+
+    static void goHome(QWidget *context);
+    static void goBack(QWidget *context);
+    static void goToQuiz(QWidget *context);
+    static void goToFacts(QWidget *context);
+    static void goToCalculator(QWidget *context);
+
+    // The router a widget is shown in (its nearest Router ancestor).
+    static Router *of(QWidget *context);
+};

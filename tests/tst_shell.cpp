@@ -1,0 +1,236 @@
+#include "copperwhistler_app.h"
+#include "support/manual_clock.h"
+#include "support/test_app.h"
+#include "theme/app_theme.h"
+#include "ui/text.h"
+#include "ui/text_scale.h"
+#include "utils/app_router.h"
+
+#include <QtTest>
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void cleanup() { ui::TextScale::instance().setSystemFactor(1.0); }
+
+    void textScaleIsClamped_data();
+    void textScaleIsClamped();
+    void textScaleChangeTakesEffectLive();
+
+    void transitionMaths_data();
+    void transitionMaths();
+
+    void unknownLocationShowsNotFound_data();
+    void unknownLocationShowsNotFound();
+    void goingToTheShownLocationChangesNothing();
+    void navigationEndsWithOnePageAndOldScreenDestroyed();
+    void returnToTerminalGoesHome();
+    void errorScreenWithoutTextHasNoDebugBox();
+    void longErrorTextWrapsInsideMargins();
+
+    void commandLine_data();
+    void commandLine();
+    void windowOpensWithTitleAndSize();
+    void themeStylesMatchTheirTable();
+};
+
+void ShellTest::textScaleIsClamped_data()
+{
+    QTest::addColumn<double>("system");
+    QTest::addColumn<double>("applied");
+    QTest::newRow("tiny") << 0.5 << 0.8;
+    QTest::newRow("lower bound") << 0.8 << 0.8;
+    QTest::newRow("normal") << 1.0 << 1.0;
+    QTest::newRow("upper bound") << 1.2 << 1.2;
+    QTest::newRow("huge") << 2.0 << 1.2;
+}
+
+void ShellTest::textScaleIsClamped()
+{
+    QFETCH(double, system);
+    QFETCH(double, applied);
+    QCOMPARE(ui::clampTextScale(system), applied);
+}
+
+void ShellTest::textScaleChangeTakesEffectLive()
+{
+    ui::Text text(QStringLiteral("Hello"), AppTheme::terminalOutput());
+    text.setWrap(false);
+    const int h1 = text.sizeHint().height();
+    ui::TextScale::instance().setSystemFactor(2.0);
+    QCOMPARE(ui::TextScale::instance().factor(), 1.2);
+    const int h2 = text.sizeHint().height();
+    QVERIFY2(h2 > h1, qPrintable(QStringLiteral("%1 -> %2").arg(h1).arg(h2)));
+    QCOMPARE(text.style().font(ui::TextScale::instance().factor()).pixelSize(), 17); // 14 × 1.2
+}
+
+void ShellTest::transitionMaths_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("opacity");
+    // offset = 1 − easeInOut(t); opacity = easeIn(min(t / 0.8, 1))
+    QTest::newRow("start") << 0.0 << 1.0 << 0.0;
+    QTest::newRow("0.4") << 0.4 << 1.0 - 0.3319 << 0.3154;
+    QTest::newRow("0.8: content opaque") << 0.8 << 1.0 - 0.9183 << 1.0;
+    QTest::newRow("end") << 1.0 << 0.0 << 1.0;
+}
+
+void ShellTest::transitionMaths()
+{
+    QFETCH(double, t);
+    QFETCH(double, offset);
+    QFETCH(double, opacity);
+    const auto f = AppRouter::transitionAt(t);
+    QVERIFY2(std::abs(f.offset - offset) < 2e-3, qPrintable(QString::number(f.offset)));
+    QVERIFY2(std::abs(f.opacity - opacity) < 2e-3, qPrintable(QString::number(f.opacity)));
+    // Leaving runs the same curve backwards, so t alone fixes the frame.
+    QCOMPARE(AppRouter::transitionAt(t).offset, f.offset);
+}
+
+void ShellTest::unknownLocationShowsNotFound_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::newRow("unknown") << QStringLiteral("/nowhere");
+    QTest::newRow("near miss") << QStringLiteral("/quiz/");
+    QTest::newRow("case") << QStringLiteral("/FACTS");
+}
+
+void ShellTest::unknownLocationShowsNotFound()
+{
+    QFETCH(QString, location);
+    Router router(location);
+    router.resize(800, 600);
+    QWidget *screen = router.currentScreen();
+    QCOMPARE(screen->objectName(), QStringLiteral("ErrorScreen"));
+    auto *debug = screen->findChild<ui::Text *>(QStringLiteral("debugText"));
+    QVERIFY(debug);
+    QCOMPARE(debug->text(), QStringLiteral("Debug info: no routes for location: ") + location);
+    QVERIFY(findText(screen, QStringLiteral("Error 404")));
+    QVERIFY(findText(screen, QStringLiteral("Page not found in the matrix...")));
+}
+
+void ShellTest::goingToTheShownLocationChangesNothing()
+{
+    ManualClock clock;
+    Router router(QStringLiteral("/nowhere"));
+    router.resize(800, 600);
+    QWidget *before = router.currentScreen();
+    router.go(QStringLiteral("/nowhere"));
+    QVERIFY(!router.isTransitioning());
+    QCOMPARE(router.currentScreen(), before);
+    QCOMPARE(router.pagesOnScreen(), 1);
+}
+
+void ShellTest::navigationEndsWithOnePageAndOldScreenDestroyed()
+{
+    ManualClock clock;
+    Router router(QStringLiteral("/a"));
+    router.resize(800, 600);
+    router.show();
+    QPointer<QWidget> old = router.currentScreen();
+    router.go(QStringLiteral("/b"));
+    QCOMPARE(router.pageCount(), 1);
+    QCOMPARE(router.location(), QStringLiteral("/b"));
+    QVERIFY(router.isTransitioning());
+    QCOMPARE(router.pagesOnScreen(), 2);
+    QVERIFY(old); // still beneath while the new page enters
+    clock.advance(AppRouter::kEnterMs + 32);
+    QVERIFY(!router.isTransitioning());
+    QCOMPARE(router.pagesOnScreen(), 1);
+    QVERIFY(!old);
+}
+
+void ShellTest::returnToTerminalGoesHome()
+{
+    ManualClock clock;
+    Router router(QStringLiteral("/missing"));
+    router.resize(800, 600);
+    router.show();
+    auto *button = router.currentScreen()->findChild<QAbstractButton *>(QStringLiteral("returnToTerminal"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(router.location(), QStringLiteral("/"));
+    clock.advance(700);
+    QCOMPARE(router.pagesOnScreen(), 1);
+}
+
+void ShellTest::errorScreenWithoutTextHasNoDebugBox()
+{
+    std::unique_ptr<QWidget> screen(AppRouter::buildErrorScreen(QString()));
+    QVERIFY(!screen->findChild<QWidget *>(QStringLiteral("debugBox")));
+    QVERIFY(findText(screen.get(), QStringLiteral("Error 404")));
+}
+
+void ShellTest::longErrorTextWrapsInsideMargins()
+{
+    std::unique_ptr<QWidget> screen(AppRouter::buildErrorScreen(QStringLiteral("no routes for location: /") + QString(300, QLatin1Char('x'))));
+    screen->resize(390, 844);
+    screen->show();
+    QCoreApplication::processEvents();
+    auto *box = screen->findChild<QWidget *>(QStringLiteral("debugBox"));
+    auto *text = screen->findChild<ui::Text *>(QStringLiteral("debugText"));
+    QVERIFY(box && text);
+    const QRect r(box->mapTo(screen.get(), QPoint(0, 0)), box->size());
+    QVERIFY2(r.left() >= 32 && r.right() < 390 - 32 + 1, qPrintable(QStringLiteral("%1..%2").arg(r.left()).arg(r.right())));
+    QVERIFY(text->lineCount() > 1);
+}
+
+void ShellTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("location");
+    using A = CommandLine::Action;
+    QTest::newRow("none") << QStringList{} << int(A::Run) << QStringLiteral("/");
+    QTest::newRow("facts") << QStringList{"/facts"} << int(A::Run) << QStringLiteral("/facts");
+    QTest::newRow("empty is home") << QStringList{""} << int(A::Run) << QStringLiteral("/");
+    QTest::newRow("unknown location") << QStringList{"/zzz"} << int(A::Run) << QStringLiteral("/zzz");
+    QTest::newRow("help") << QStringList{"--help"} << int(A::Help) << QStringLiteral("/");
+    QTest::newRow("version") << QStringList{"--version"} << int(A::Version) << QStringLiteral("/");
+    QTest::newRow("bad option") << QStringList{"--frobnicate"} << int(A::Error) << QStringLiteral("/");
+    QTest::newRow("two locations") << QStringList{"/quiz", "/facts"} << int(A::Error) << QStringLiteral("/quiz");
+    QTest::newRow("dash location") << QStringList{"--", "-x"} << int(A::Run) << QStringLiteral("-x");
+}
+
+void ShellTest::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(QString, location);
+    const CommandLine cl = parseCommandLine(QStringList{"copperwhistler"} + args);
+    QCOMPARE(int(cl.action), action);
+    QCOMPARE(cl.location, location);
+    if (cl.action == CommandLine::Action::Error) {
+        QVERIFY(cl.message.endsWith(QLatin1Char('\n')));
+        QCOMPARE(cl.message.count(QLatin1Char('\n')), 1);
+    }
+}
+
+void ShellTest::windowOpensWithTitleAndSize()
+{
+    CopperwhistlerApp app(QStringLiteral("/nowhere"));
+    QCOMPARE(app.windowTitle(), QStringLiteral("Copperwhistler"));
+    QVERIFY(app.width() <= 1280 && app.height() <= 800);
+    QCOMPARE(app.minimumSize(), QSize(320, 480));
+    QCOMPARE(app.router()->location(), QStringLiteral("/nowhere"));
+}
+
+void ShellTest::themeStylesMatchTheirTable()
+{
+    const auto out = AppTheme::terminalOutput();
+    QCOMPARE(out.size, 14.0);
+    QCOMPARE(out.weight, 400);
+    QCOMPARE(out.color, QColor(0x80, 0xFF, 0x80));
+    QCOMPARE(AppTheme::companyText().weight, 300);
+    QCOMPARE(AppTheme::logoText().letterSpacing, 2.0);
+    QVERIFY(AppTheme::darkTheme() == AppTheme::darkTheme());
+    QCOMPARE(ui::withOpacity(QColor(Qt::green), 0.3).alpha(), 77);
+    // The embedded family is what the styles resolve to.
+    QCOMPARE(QFontInfo(out.font()).family(), QStringLiteral("Source Code Pro"));
+    QCOMPARE(QFontInfo(AppTheme::companyText().withItalic().font()).style(), QFont::StyleItalic);
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
