@@ -118,7 +118,7 @@ double ButtonBase::radiusFor(const QRectF &r) const
 QPainterPath ButtonBase::shape() const
 {
     QPainterPath path;
-    const QRectF r(rect());
+    const QRectF r = boxRect();
     const double rad = radiusFor(r);
     path.addRoundedRect(r, rad, rad);
     return path;
@@ -130,7 +130,7 @@ void ButtonBase::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(rect());
+    const QRectF r = boxRect();
     const double rad = radiusFor(r);
     const QPainterPath path = shape();
     if (m_look.fill.alpha() > 0)
@@ -146,7 +146,7 @@ void ButtonBase::paintEvent(QPaintEvent *)
     }
     paintContent(p);
     if (showsFocusRing())
-        paintFocusRing(p, r.adjusted(-0, -0, 0, 0), rad);
+        paintFocusRing(p, r, rad);
 }
 
 void ButtonBase::enterEvent(QEnterEvent *e)

@@ -65,6 +65,9 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *) override;
     virtual void paintContent(QPainter &) {}
+    // The box the look is painted in; the whole widget unless a subclass
+    // keeps margins around it.
+    virtual QRectF boxRect() const { return QRectF(rect()); }
     QPainterPath shape() const;
     double radiusFor(const QRectF &r) const;
 

@@ -55,8 +55,6 @@ QScrollArea *makeScrollArea(QWidget *content, QWidget *parent)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFocusPolicy(Qt::NoFocus);
-    area->viewport()->setAutoFillBackground(false);
-    area->setAutoFillBackground(false);
     area->setStyleSheet(QStringLiteral(
         "QScrollArea { background: transparent; }"
         "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
@@ -64,8 +62,12 @@ QScrollArea *makeScrollArea(QWidget *content, QWidget *parent)
         "QScrollBar::handle:vertical:hover { background: #00FF00; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
-    content->setAutoFillBackground(false);
     area->setWidget(content);
+    // Whatever lies behind (the rain, the page's black) shows through;
+    // setWidget turns the content's fill on, so this comes after it.
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     return area;
 }
 

@@ -3,36 +3,63 @@
 #include "ui/box_decoration.h"
 
 #include <QGraphicsEffect>
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
 
-// Draws a box's outer glow around its widget (outside the widget's own
-// rect, as a box shadow does) and applies the widget's opacity. A widget has
-// one effect at most, so glow and fade share this one.
+// Fades a widget and everything in it. Used only while a fade runs: a fully
+// opaque widget carries no effect (see setWidgetOpacity).
 class BoxEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
     explicit BoxEffect(QObject *parent = nullptr) : QGraphicsEffect(parent) {}
-    void setShadow(const std::optional<BoxShadow> &shadow, double radius);
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
-    bool hasShadow() const { return m_shadow.has_value(); }
-    QRectF boundingRectFor(const QRectF &rect) const override;
 
 protected:
     void draw(QPainter *painter) override;
 
 private:
-    std::optional<BoxShadow> m_shadow;
-    double m_radius = 0;
     double m_opacity = 1;
 };
 
-// Sets a widget's opacity through a BoxEffect that exists only while it is
-// needed: fully opaque widgets without a glow carry no effect at all.
+// Sets a widget's opacity through a BoxEffect that exists only while the
+// widget is not fully opaque.
 void setWidgetOpacity(QWidget *w, double opacity);
 double widgetOpacity(const QWidget *w);
+
+// A box shadow around a widget, drawn outside the widget's rect as a CSS box
+// shadow is: its parent paints it beneath the widget (a Panel parent after
+// its own fill). The blurred shadow comes from the shared patch cache, so
+// a resized or pulsing glow is never re-blurred per frame.
+class Glow : public QObject {
+    Q_OBJECT
+public:
+    // Attaches, changes or (with nullopt) removes the glow of `w`.
+    static void set(QWidget *w, const std::optional<BoxShadow> &shadow, double radius);
+    static Glow *of(const QWidget *w);
+    // Paints the glows of the direct children of `parent` that have one.
+    static void paintChildGlows(QPainter &p, QWidget *parent, const QRect &clip);
+
+    QRect glowRect() const; // in the parent's coordinates
+    const BoxShadow &shadow() const { return m_shadow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit Glow(QWidget *w);
+    void attachToParent();
+    void paint(QPainter &p) const;
+    void updateArea(const QRect &area);
+
+    QWidget *m_widget;
+    QPointer<QWidget> m_parent;
+    BoxShadow m_shadow;
+    double m_radius = 0;
+    QRect m_lastRect;
+};
 
 // A box with a decoration (fill, border, corners, glow) around a layout.
 class Panel : public QWidget {

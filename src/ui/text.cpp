@@ -139,8 +139,10 @@ const Text::Layout &Text::layoutFor(double width) const
                                      : efm.elidedText(rest, Qt::ElideRight, width);
                 cut = true;
             }
-            while (lineText.endsWith(QLatin1Char(' ')) && !cut)
-                lineText.chop(1);
+            const bool wrapped = i + 1 < ranges.size();
+            if (wrapped) // the space at a wrap point is not shown
+                while (lineText.endsWith(QLatin1Char(' ')))
+                    lineText.chop(1);
             Layout::Line line;
             line.text = lineText;
             line.layout = std::make_unique<QTextLayout>(lineText, lay->font);
@@ -153,7 +155,8 @@ const Text::Layout &Text::layoutFor(double width) const
             tline.setLineWidth(1e6);
             tline.setPosition(QPointF(0, 0));
             line.layout->endLayout();
-            line.naturalWidth = tline.naturalTextWidth();
+            // Trailing spaces count: a prompt "> " keeps its gap.
+            line.naturalWidth = tline.horizontalAdvance();
             line.baseline = y + baselineInBox;
             lay->maxLineWidth = std::max(lay->maxLineWidth, line.naturalWidth);
             lay->lines.push_back(std::move(line));

@@ -1,4 +1,4 @@
-#include "support/manual_clock.h"
+#include "ui/manual_clock.h"
 
 #include <QCoreApplication>
 

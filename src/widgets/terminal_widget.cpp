@@ -1,0 +1,570 @@
+#include "widgets/terminal_widget.h"
+
+#include "theme/app_theme.h"
+#include "ui/icon.h"
+#include "ui/motion.h"
+#include "ui/panel.h"
+#include "ui/text_scale.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPauseAnimation>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QVariantAnimation>
+#include <QWindow>
+#include <chrono>
+#include <cmath>
+
+namespace {
+QColor rgba(QRgb v) { return QColor::fromRgba(v); }
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Typewriter
+
+namespace {
+// QTextLayout breaks lines at U+2028 only; the swap keeps every offset.
+QString forLayout(QString text)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+} // namespace
+
+int typewriterStep(double progress, int n)
+{
+    return int(std::floor(progress * (n + TerminalWidget::kExtraSteps) + 0.5));
+}
+
+TypewriterView typewriterView(int k, int n)
+{
+    if (k <= 0)
+        return {0, false};
+    if (k <= n)
+        return {k, true};
+    return {n, (k - n) % 2 == 0};
+}
+
+std::vector<int> graphemeEnds(const QString &text)
+{
+    std::vector<int> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (int pos = finder.toNextBoundary(); pos > 0; pos = finder.toNextBoundary())
+        ends.push_back(pos);
+    return ends;
+}
+
+TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<void()> onComplete,
+                               int typingSpeedMs, QWidget *parent)
+    : QWidget(parent), m_text(text), m_animate(animate), m_onComplete(std::move(onComplete)),
+      m_typingSpeed(typingSpeedMs), m_ends(graphemeEnds(text))
+{
+    setObjectName(QStringLiteral("TerminalWidget"));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    QSizePolicy sp = sizePolicy();
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+    setAccessibleName(text); // the whole banner, not the part typed so far
+
+    // The glow pulses 0 → 1 in 2 s and back in 2 s, for as long as the box exists.
+    _glowController = new QVariantAnimation(this);
+    _glowController->setDuration(2 * kGlowHalfPeriodMs);
+    _glowController->setStartValue(0.0);
+    _glowController->setKeyValueAt(0.5, 1.0);
+    _glowController->setEndValue(0.0);
+    _glowController->setLoopCount(-1);
+    connect(_glowController, &QVariantAnimation::valueChanged, this, [this] { applyGlow(); });
+    applyGlow();
+    connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
+        m_layoutWidth = -2;
+        updateGeometry();
+        update();
+    });
+}
+
+TerminalWidget::~TerminalWidget() = default;
+
+double TerminalWidget::glowValue() const
+{
+    return _glowController->state() == QAbstractAnimation::Running || _glowController->currentTime() > 0
+               ? _glowController->currentValue().toDouble()
+               : 0.0;
+}
+
+void TerminalWidget::applyGlow()
+{
+    const double g = ui::Motion::reduced() ? 0.0 : glowValue();
+    ui::Glow::set(this, ui::BoxShadow{ui::withOpacity(rgba(AppTheme::terminalGreen), 0.1 + 0.1 * g), 10 + 5 * g, 1, {}},
+                  0);
+}
+
+void TerminalWidget::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (m_started)
+        return;
+    m_started = true;
+    if (!ui::Motion::reduced())
+        _glowController->start();
+    startRun();
+}
+
+void TerminalWidget::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_ends = graphemeEnds(text);
+    setAccessibleName(text);
+    if (m_started)
+        startRun();
+    else
+        setView({0, false});
+}
+
+void TerminalWidget::startRun()
+{
+    delete m_run;
+    m_run = nullptr;
+    delete m_pause;
+    m_pause = nullptr;
+    m_phase = Phase::Typing;
+    const int n = int(m_ends.size());
+    setView({0, false});
+    m_run = ui::makeClock(this, (n + kExtraSteps) * m_typingSpeed);
+    connect(m_run, &QVariantAnimation::valueChanged, this, [this, n](const QVariant &v) {
+        if (m_phase == Phase::Typing)
+            setView(typewriterView(typewriterStep(v.toDouble(), n), n));
+    });
+    connect(m_run, &QAbstractAnimation::finished, this, [this] {
+        if (m_phase == Phase::Typing)
+            enterPause();
+    });
+    if (ui::Motion::reduced()) {
+        enterPause(); // shown whole at once; the completion still comes once
+        return;
+    }
+    m_run->start();
+}
+
+void TerminalWidget::enterPause()
+{
+    if (m_run)
+        m_run->stop();
+    m_phase = Phase::Pause;
+    setView({int(m_ends.size()), false});
+    m_pause = new QPauseAnimation(kPauseMs, this);
+    connect(m_pause, &QAbstractAnimation::finished, this, [this] {
+        m_phase = Phase::Finished;
+        if (m_onComplete)
+            m_onComplete();
+    });
+    m_pause->start();
+}
+
+void TerminalWidget::mousePressEvent(QMouseEvent *e)
+{
+    // A tap while typing shows everything at once; later taps do nothing.
+    if (m_phase == Phase::Typing && m_started)
+        enterPause();
+    e->accept();
+}
+
+QString TerminalWidget::shownText() const
+{
+    return m_view.shown == 0 ? QString() : m_text.left(m_ends[m_view.shown - 1]);
+}
+
+void TerminalWidget::setView(const TypewriterView &v)
+{
+    if (v == m_view)
+        return;
+    const bool textChanged = v.shown != m_view.shown;
+    m_view = v;
+    if (textChanged) {
+        const QSize before = m_layout ? QSize(m_layoutWidth, int(m_layoutHeight)) : QSize();
+        layoutFor(width());
+        if (!m_layout || QSize(m_layoutWidth, int(m_layoutHeight)) != before || sizeHint().width() > width())
+            updateGeometry();
+    }
+    update();
+}
+
+QTextLayout &TerminalWidget::layoutFor(int width) const
+{
+    const double scale = ui::TextScale::instance().factor();
+    if (m_layout && m_layoutWidth == width && m_layoutShown == m_view.shown && m_layoutScale == scale)
+        return *m_layout;
+    // The cursor is always part of the text: hidden, it is drawn transparent
+    // so the text never moves when it blinks.
+    const QString shown = forLayout(shownText() + kCursor);
+    const QFont font = AppTheme::terminalOutput().font(scale);
+    m_layout = std::make_unique<QTextLayout>(shown, font);
+    QTextOption opt(Qt::AlignLeft);
+    opt.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout->setTextOption(opt);
+    m_layout->setCacheEnabled(true);
+    m_layout->beginLayout();
+    double y = 0;
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width < 0 ? 1e6 : width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout->endLayout();
+    m_layoutWidth = width;
+    m_layoutShown = m_view.shown;
+    m_layoutScale = scale;
+    m_layoutHeight = y;
+    return *m_layout;
+}
+
+namespace {
+// Lays out the shown text at a width (< 0: unwrapped) and returns its size.
+QSizeF measure(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption opt(Qt::AlignLeft);
+    opt.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    double y = 0, w = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width < 0 ? 1e6 : std::max(1, width));
+        y += line.height();
+        w = std::max(w, line.horizontalAdvance());
+    }
+    layout.endLayout();
+    return QSizeF(w, y);
+}
+} // namespace
+
+QSize TerminalWidget::sizeHint() const
+{
+    // Unconstrained: as wide as the longest line of what is shown.
+    const QFont font = AppTheme::terminalOutput().font(ui::TextScale::instance().factor());
+    const QSizeF s = measure(forLayout(shownText() + kCursor), font, -1);
+    const int width = int(std::ceil(s.width())) + 1;
+    return QSize(width, heightForWidth(width));
+}
+
+QSize TerminalWidget::minimumSizeHint() const
+{
+    const QFontMetricsF fm(AppTheme::terminalOutput().font(ui::TextScale::instance().factor()));
+    return QSize(int(std::ceil(fm.horizontalAdvance(kCursor) * 4)), int(std::ceil(fm.height())));
+}
+
+int TerminalWidget::heightForWidth(int w) const
+{
+    if (w == m_layoutWidth && m_layout && m_layoutShown == m_view.shown)
+        return int(std::ceil(m_layoutHeight));
+    const QFont font = AppTheme::terminalOutput().font(ui::TextScale::instance().factor());
+    return int(std::ceil(measure(forLayout(shownText() + kCursor), font, w).height()));
+}
+
+void TerminalWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QTextLayout &layout = layoutFor(width());
+    p.setPen(AppTheme::terminalOutput().color);
+    QList<QTextLayout::FormatRange> formats;
+    if (!m_view.cursorVisible) {
+        QTextLayout::FormatRange hidden;
+        hidden.start = layout.text().size() - kCursor.size();
+        hidden.length = kCursor.size();
+        hidden.format.setForeground(Qt::transparent);
+        formats << hidden;
+    }
+    layout.draw(&p, QPointF(0, 0), formats);
+}
+
+// ---------------------------------------------------------------------------
+
+TerminalLine::TerminalLine(const QString &text, const ui::TextStyle &style, bool animate, QWidget *parent)
+    : ui::Text(text, style, parent)
+{
+    Q_UNUSED(animate) // a line is always shown whole
+}
+
+// ---------------------------------------------------------------------------
+// Terminal button
+
+TerminalButtonLook terminalButtonLook(bool hovered, bool selected)
+{
+    const QColor green = rgba(AppTheme::terminalGreen), dim = rgba(AppTheme::dimGreen);
+    if (!hovered && !selected)
+        return {Qt::transparent, dim, 1, dim, green, false};
+    const QColor fill = selected ? ui::withOpacity(dim, 0.3) : ui::withOpacity(green, 0.1);
+    return {fill, green, hovered ? 2.0 : 1.0, green, rgba(AppTheme::lightGreen), true};
+}
+
+TerminalButton::TerminalButton(const QString &label, std::function<void()> onPressed, bool isSelected,
+                               QWidget *parent)
+    : ui::ButtonBase(parent), m_onPressed(std::move(onPressed)), m_selected(isSelected)
+{
+    setText(label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, kOuterMargin + 12, 16, kOuterMargin + 12);
+    row->setSpacing(0);
+    m_prompt = new ui::Text(QStringLiteral("> "), AppTheme::terminalPrompt(), this);
+    m_prompt->setWrap(false);
+    m_label = new ui::Text(label, AppTheme::terminalCommand(), this);
+    m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_arrow = new ui::Icon(QStringLiteral("keyboard_arrow_right"), 20, rgba(AppTheme::terminalGreen), this);
+    for (QWidget *w : {static_cast<QWidget *>(m_prompt), static_cast<QWidget *>(m_label),
+                       static_cast<QWidget *>(m_arrow)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(m_prompt, 0, Qt::AlignTop);
+    row->addWidget(m_label, 1);
+    row->addWidget(m_arrow, 0, Qt::AlignVCenter);
+    connect(this, &ui::ButtonBase::hoverChanged, this, &TerminalButton::_onHover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_onPressed)
+            m_onPressed();
+    });
+    restyle();
+}
+
+void TerminalButton::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    restyle();
+}
+
+void TerminalButton::_onHover(bool) { restyle(); }
+
+void TerminalButton::restyle()
+{
+    const TerminalButtonLook l = currentLook();
+    setLook(Look{l.fill, l.border, l.borderWidth, 4, rgba(AppTheme::terminalGreen), false});
+    m_prompt->setColor(l.prompt);
+    m_label->setColor(l.label);
+    m_arrow->setVisible(l.arrow);
+}
+
+QRectF TerminalButton::boxRect() const
+{
+    return QRectF(rect()).adjusted(0, kOuterMargin, 0, -kOuterMargin);
+}
+
+bool TerminalButton::hitButton(const QPoint &pos) const { return boxRect().contains(pos); }
+
+// ---------------------------------------------------------------------------
+// Rain
+
+MatrixDrop::MatrixDrop() { reset(); }
+
+void MatrixDrop::reset()
+{
+    using namespace std::chrono;
+    resetFrom(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void MatrixDrop::resetFrom(qint64 t)
+{
+    auto mod = [](qint64 a, qint64 m) { return ((a % m) + m) % m; };
+    x = double(mod(t, 1000)) / 1000.0;
+    y = -0.1;
+    speed = double(mod(t, 500)) / 1000.0 + 0.5;
+    for (int j = 0; j < kLength; ++j)
+        chars[j] = _getRandomChar(t + j);
+}
+
+QChar MatrixDrop::_getRandomChar(qint64 seed)
+{
+    const qint64 n = kCharset.size();
+    return kCharset.at(int(((seed % n) + n) % n));
+}
+
+int MatrixPainter::alphaFor(int j)
+{
+    const double opacity = 0.3 * (1.0 - double(j) / MatrixDrop::kLength);
+    return int(std::lround(255.0 * opacity));
+}
+
+namespace {
+
+// Each rain glyph at each of its ten alphas, rendered once per pixel ratio.
+class GlyphAtlas {
+public:
+    static GlyphAtlas &get()
+    {
+        static GlyphAtlas atlas;
+        return atlas;
+    }
+    const QPixmap &glyph(QChar c, int j, double dpr)
+    {
+        if (dpr != m_dpr) {
+            m_cache.clear();
+            m_dpr = dpr;
+        }
+        const quint32 key = (quint32(c.unicode()) << 8) | quint32(j);
+        auto it = m_cache.find(key);
+        if (it != m_cache.end())
+            return *it;
+        QFont font(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::Monospace);
+        font.setPixelSize(12);
+        const QFontMetricsF fm(font);
+        const QSizeF size(std::max(1.0, fm.horizontalAdvance(c)), fm.height());
+        QPixmap pm((size * dpr).toSize() + QSize(1, 1));
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setFont(font);
+        QColor color = rgba(AppTheme::terminalGreen);
+        color.setAlpha(MatrixPainter::alphaFor(j));
+        p.setPen(color);
+        p.drawText(QPointF(0, fm.ascent()), QString(c));
+        p.end();
+        return *m_cache.insert(key, pm);
+    }
+    QSizeF cell()
+    {
+        if (m_cell.isEmpty()) {
+            QFont font(QStringLiteral("monospace"));
+            font.setPixelSize(12);
+            const QFontMetricsF fm(font);
+            m_cell = QSizeF(std::max(fm.maxWidth(), fm.height()) + 2, fm.height() + 1);
+        }
+        return m_cell;
+    }
+
+private:
+    QHash<quint32, QPixmap> m_cache;
+    double m_dpr = 0;
+    QSizeF m_cell;
+};
+
+} // namespace
+
+void MatrixPainter::advance()
+{
+    for (MatrixDrop &d : drops) {
+        d.y += d.speed * 0.01;
+        if (d.y > 1.1)
+            d.reset();
+    }
+}
+
+void MatrixPainter::paint(QPainter &canvas, const QSizeF &size)
+{
+    advance();
+    draw(canvas, size);
+}
+
+QRectF MatrixPainter::dropBounds(const MatrixDrop &drop, const QSizeF &size)
+{
+    const QSizeF cell = GlyphAtlas::get().cell();
+    const double top = (drop.y - 0.02 * (MatrixDrop::kLength - 1)) * size.height();
+    const double bottom = drop.y * size.height() + cell.height();
+    return QRectF(drop.x * size.width(), top, cell.width(), bottom - top);
+}
+
+void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip) const
+{
+    const double dpr = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
+    GlyphAtlas &atlas = GlyphAtlas::get();
+    for (const MatrixDrop &d : drops) {
+        if (!clip.isNull() && !dropBounds(d, size).intersects(clip))
+            continue;
+        for (int j = 0; j < MatrixDrop::kLength; ++j) {
+            const QPointF at(d.x * size.width(), (d.y - 0.02 * j) * size.height());
+            canvas.drawPixmap(at, atlas.glyph(d.chars[j], j, dpr));
+        }
+    }
+}
+
+MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(parent), m_child(child)
+{
+    setObjectName(QStringLiteral("MatrixBackground"));
+    // A clock whose value serves nothing: it only brings a frame per refresh.
+    _animationController = ui::makeClock(this, 50);
+    _animationController->setLoopCount(-1);
+    connect(_animationController, &QVariantAnimation::valueChanged, this, [this] { tick(); });
+    _drops.reserve(kDrops);
+    for (int i = 0; i < kDrops; ++i)
+        _drops.emplace_back();
+    if (m_child) {
+        m_child->setParent(this);
+        m_child->setGeometry(rect());
+    }
+}
+
+bool MatrixBackground::isRaining() const { return _animationController->state() == QAbstractAnimation::Running; }
+
+void MatrixBackground::tick()
+{
+    const QSizeF area(size());
+    QRegion dirty;
+    for (const MatrixDrop &d : _drops)
+        dirty += MatrixPainter::dropBounds(d, area).toAlignedRect();
+    MatrixPainter(_drops).advance();
+    for (const MatrixDrop &d : _drops)
+        dirty += MatrixPainter::dropBounds(d, area).toAlignedRect();
+    update(dirty & rect());
+}
+
+void MatrixBackground::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    MatrixPainter(_drops).draw(p, QSizeF(size()), e->rect());
+}
+
+void MatrixBackground::resizeEvent(QResizeEvent *)
+{
+    if (m_child)
+        m_child->setGeometry(rect());
+}
+
+void MatrixBackground::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (window() != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    updateRunning();
+}
+
+void MatrixBackground::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    updateRunning();
+}
+
+bool MatrixBackground::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Expose:
+            updateRunning();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MatrixBackground::updateRunning()
+{
+    // No frames while nobody can see the rain: hidden, minimised, or still.
+    const bool visible = isVisible() && !window()->isMinimized() && !ui::Motion::reduced();
+    if (visible && _animationController->state() != QAbstractAnimation::Running)
+        _animationController->start();
+    else if (!visible && _animationController->state() == QAbstractAnimation::Running)
+        _animationController->stop();
+}

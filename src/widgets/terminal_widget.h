@@ -1,0 +1,210 @@
+#pragma once
+
+#include "ui/button.h"
+#include "ui/text.h"
+#include "ui/text_style.h"
+
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QVariantAnimation;
+class QPauseAnimation;
+class QTextLayout;
+
+namespace ui {
+class Icon;
+}
+
+// ---------------------------------------------------------------------------
+// Typewriter arithmetic, kept pure so it is tested without widgets.
+
+struct TypewriterView {
+    int shown;          // user-perceived characters shown
+    bool cursorVisible; // the block cursor is drawn (it always takes its place)
+    bool operator==(const TypewriterView &) const = default;
+};
+
+// Step count at progress p of a run over n characters: p × (n + 8), halves up.
+int typewriterStep(double progress, int n);
+// What step k of a run over n characters shows.
+TypewriterView typewriterView(int k, int n);
+// Offsets (in UTF-16 units) where each user-perceived character of `text`
+// ends; its size is the character count.
+std::vector<int> graphemeEnds(const QString &text);
+
+// A glowing text box that types its text out behind a blinking block cursor
+// and reports once, a second after it has finished.
+class TerminalWidget : public QWidget {
+    Q_OBJECT
+public:
+    enum class Phase { Typing, Pause, Finished };
+    static constexpr int kExtraSteps = 8;
+    static constexpr int kPauseMs = 1000;
+    static constexpr int kGlowHalfPeriodMs = 2000;
+    static inline const QString kCursor = QStringLiteral("\u2588");
+
+    TerminalWidget(const QString &text, bool animate, std::function<void()> onComplete, int typingSpeedMs,
+                   QWidget *parent = nullptr);
+    ~TerminalWidget() override;
+
+    QString text() const { return m_text; }
+    // A different text starts a new run; the same text leaves the run alone.
+    void setText(const QString &text);
+    Phase phase() const { return m_phase; }
+    // The text on show now (without the cursor) and whether the cursor shows.
+    QString shownText() const;
+    bool cursorVisible() const { return m_view.cursorVisible; }
+    double glowValue() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void showEvent(QShowEvent *) override;
+
+private:
+    void startRun();
+    void setView(const TypewriterView &v);
+    void enterPause();
+    void applyGlow();
+    QTextLayout &layoutFor(int width) const;
+
+    QString m_text;
+    bool m_animate;
+    std::function<void()> m_onComplete;
+    int m_typingSpeed;
+    std::vector<int> m_ends;
+
+    Phase m_phase = Phase::Typing;
+    TypewriterView m_view{0, false};
+    QVariantAnimation *_glowController = nullptr;
+    QVariantAnimation *m_run = nullptr;
+    QPauseAnimation *m_pause = nullptr;
+    bool m_started = false;
+
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable int m_layoutWidth = -2;
+    mutable double m_layoutScale = 0;
+    mutable int m_layoutShown = -1;
+    mutable double m_layoutHeight = 0;
+};
+
+// One plain line of terminal text in a given style; wraps when too wide.
+class TerminalLine : public ui::Text {
+    Q_OBJECT
+public:
+    TerminalLine(const QString &text, const ui::TextStyle &style, bool animate = false, QWidget *parent = nullptr);
+};
+
+// ---------------------------------------------------------------------------
+// Menu entry drawn as a command line: "> label" in a thin green border.
+
+struct TerminalButtonLook {
+    QColor fill;
+    QColor border;
+    double borderWidth;
+    QColor prompt;
+    QColor label;
+    bool arrow;
+    bool operator==(const TerminalButtonLook &) const = default;
+};
+TerminalButtonLook terminalButtonLook(bool hovered, bool selected);
+
+class TerminalButton : public ui::ButtonBase {
+    Q_OBJECT
+public:
+    static constexpr int kOuterMargin = 4;
+
+    TerminalButton(const QString &label, std::function<void()> onPressed, bool isSelected, QWidget *parent = nullptr);
+    QString label() const { return m_label->text(); }
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    bool _isHovered() const { return isHovered(); }
+    TerminalButtonLook currentLook() const { return terminalButtonLook(isHovered(), m_selected); }
+
+protected:
+    QRectF boxRect() const override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    void _onHover(bool hovered);
+    void restyle();
+    std::function<void()> m_onPressed;
+    bool m_selected;
+    ui::Text *m_prompt;
+    ui::Text *m_label;
+    ui::Icon *m_arrow;
+};
+
+// ---------------------------------------------------------------------------
+// The rain of falling characters.
+
+struct MatrixDrop {
+    static constexpr int kLength = 10;
+    static inline const QString kCharset = QStringLiteral("01アカサタナハマヤラワ");
+
+    double x = 0;
+    double y = 0;
+    double speed = 0;
+    std::array<QChar, kLength> chars{};
+
+    MatrixDrop(); // reset at once from the wall clock
+    // New position, speed and characters from one reading of the wall clock.
+    void reset();
+    // The same from a given reading, in microseconds since the Unix epoch.
+    void resetFrom(qint64 micros);
+    static QChar _getRandomChar(qint64 seed);
+};
+
+// Advances and draws the drops it borrows. The widget advances them once
+// per animation frame and draws them on every paint, so a repaint caused by
+// something else never moves the rain.
+class MatrixPainter {
+public:
+    explicit MatrixPainter(std::vector<MatrixDrop> &drops) : drops(drops) {}
+    // One frame: advance every drop, then draw them.
+    void paint(QPainter &canvas, const QSizeF &size);
+    void advance();
+    void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect()) const;
+    // Where a drop's characters are drawn in an area of this size.
+    static QRectF dropBounds(const MatrixDrop &drop, const QSizeF &size);
+    static int alphaFor(int j);
+
+    std::vector<MatrixDrop> &drops;
+};
+
+class MatrixBackground : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDrops = 20;
+
+    explicit MatrixBackground(QWidget *child, QWidget *parent = nullptr);
+    QWidget *child() const { return m_child; }
+    const std::vector<MatrixDrop> &drops() const { return _drops; }
+    bool isRaining() const;
+    // Advances one frame, as the frame clock does.
+    void tick();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateRunning();
+    QWidget *m_child;
+    QVariantAnimation *_animationController;
+    std::vector<MatrixDrop> _drops;
+    QWidget *m_watchedWindow = nullptr;
+};
