@@ -133,7 +133,10 @@ void HomeScreen::_startAnimationSequence()
     m_reveal = new QSequentialAnimationGroup(this);
     auto step = [this](int ms, std::function<void()> action) {
         auto *wait = new QPauseAnimation(ms);
-        connect(wait, &QAbstractAnimation::finished, this, std::move(action));
+        connect(wait, &QAbstractAnimation::finished, this, [this, action = std::move(action)] {
+            if (AppRouter::isOpen(this))
+                action();
+        });
         m_reveal->addAnimation(wait);
     };
     step(kWelcomeAtMs, [this] {
@@ -317,6 +320,8 @@ void HomeScreen::_selectOption(int index)
     auto *wait = new QPauseAnimation(kNavigateAfterMs, this);
     connect(wait, &QAbstractAnimation::finished, this, [this, index, wait] {
         wait->deleteLater();
+        if (!AppRouter::isOpen(this))
+            return;
         switch (index) {
         case 0: AppRouter::goToQuiz(this); break;
         case 1: AppRouter::goToFacts(this); break;

@@ -200,14 +200,29 @@ void ButtonBase::keyPressEvent(QKeyEvent *e)
 
 void ButtonBase::focusInEvent(QFocusEvent *e)
 {
-    m_keyboardFocus = e->reason() != Qt::MouseFocusReason;
+    // The mark shows for focus that came from the keyboard or the program,
+    // not for a click, and survives the window losing and regaining focus.
+    switch (e->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        m_keyboardFocus = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+        break;
+    default:
+        m_keyboardFocus = false;
+        break;
+    }
     QAbstractButton::focusInEvent(e);
     update();
 }
 
 void ButtonBase::focusOutEvent(QFocusEvent *e)
 {
-    m_keyboardFocus = false;
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        m_keyboardFocus = false;
     QAbstractButton::focusOutEvent(e);
     update();
 }

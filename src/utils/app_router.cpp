@@ -69,6 +69,14 @@ Router *AppRouter::of(QWidget *context)
     return &_router();
 }
 
+bool AppRouter::isOpen(const QWidget *screen)
+{
+    for (const QWidget *w = screen; w; w = w->parentWidget())
+        if (auto *r = qobject_cast<const Router *>(w))
+            return r->currentScreen() == screen;
+    return true;
+}
+
 void AppRouter::goHome(QWidget *context) { of(context)->go(QStringLiteral("/")); }
 void AppRouter::goToQuiz(QWidget *context) { of(context)->go(QStringLiteral("/quiz")); }
 void AppRouter::goToFacts(QWidget *context) { of(context)->go(QStringLiteral("/facts")); }
@@ -219,6 +227,8 @@ void Router::go(const QString &requested)
     for (Page &p : m_stack) {
         if (p.clock)
             p.clock->stop();
+        if (p.frame)
+            p.frame->setEnabled(false); // closed: it only stays to be covered
         m_covered.push_back(p);
     }
     m_stack.clear();

@@ -95,4 +95,8 @@ public:
 
     // The router a widget is shown in (its nearest Router ancestor).
     static Router *of(QWidget *context);
+    // Whether a screen is still open: the current page of its router (a
+    // replaced page covered by an entering one is closed already), or not
+    // hosted by a router at all.
+    static bool isOpen(const QWidget *screen);
 };

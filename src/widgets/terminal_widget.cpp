@@ -151,13 +151,15 @@ void TerminalWidget::startRun()
     m_run->start();
 }
 
-void TerminalWidget::enterPause()
+void TerminalWidget::enterPause(bool tapped)
 {
     if (m_run)
         m_run->stop();
     m_phase = Phase::Pause;
     setView({int(m_ends.size()), false});
-    m_pause = new QPauseAnimation(kPauseMs, this);
+    // Animation time moves in whole frames and a tap falls between them: a
+    // frame's slack keeps the completion at least a full pause after the tap.
+    m_pause = new QPauseAnimation(kPauseMs + (tapped ? kTapSlackMs : 0), this);
     connect(m_pause, &QAbstractAnimation::finished, this, [this] {
         m_phase = Phase::Finished;
         if (m_onComplete)
@@ -170,7 +172,7 @@ void TerminalWidget::mousePressEvent(QMouseEvent *e)
 {
     // A tap while typing shows everything at once; later taps do nothing.
     if (m_phase == Phase::Typing && m_started)
-        enterPause();
+        enterPause(true);
     e->accept();
 }
 

@@ -45,6 +45,7 @@ public:
     enum class Phase { Typing, Pause, Finished };
     static constexpr int kExtraSteps = 8;
     static constexpr int kPauseMs = 1000;
+    static constexpr int kTapSlackMs = 20;
     static constexpr int kGlowHalfPeriodMs = 2000;
     static inline const QString kCursor = QStringLiteral("\u2588");
 
@@ -74,7 +75,7 @@ protected:
 private:
     void startRun();
     void setView(const TypewriterView &v);
-    void enterPause();
+    void enterPause(bool tapped = false);
     void applyGlow();
     QTextLayout &layoutFor(int width) const;
 
