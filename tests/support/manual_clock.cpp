@@ -1,15 +1,30 @@
 #include "support/manual_clock.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 
-ManualClock::ManualClock()
+namespace {
+class Forever : public QAbstractAnimation {
+public:
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override {}
+};
+} // namespace
+
+ManualClock::ManualClock() : m_keepAlive(new Forever)
 {
+    connect(this, &QAnimationDriver::started, this, [this] { m_startedAt = m_now; });
     install();
+    m_keepAlive->start();
     QCoreApplication::processEvents();
 }
 
 ManualClock::~ManualClock()
 {
+    m_keepAlive->stop();
+    delete m_keepAlive;
     uninstall();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QAnimationDriver>
 
+class QAbstractAnimation;
+
 // Drives every Qt animation from a counter the test advances, so time moves
 // forward instantly and exactly: no test sleeps through an animation.
 class ManualClock : public QAnimationDriver {
@@ -12,8 +14,14 @@ public:
     // Moves time forward by `ms` in frames of at most 16 ms, processing
     // events after every frame so that started animations register.
     void advance(qint64 ms);
-    qint64 elapsed() const override { return m_now; }
+    // Qt reads the driver's time as time since it was last started.
+    qint64 elapsed() const override { return m_now - m_startedAt; }
 
 private:
     qint64 m_now = 0;
+    qint64 m_startedAt = 0;
+    // Keeps the driver running for the clock's whole life. Otherwise Qt
+    // stops it whenever only pauses are left and times those pauses (a
+    // QPauseAnimation on its own) with a wall-clock timer instead.
+    QAbstractAnimation *m_keepAlive;
 };
