@@ -128,8 +128,8 @@ private Q_SLOTS:
     void exactlyOneTagIsChosen();
     void shareCopiesTheSentenceAndShowsASnackBar();
     void keyboardDrawsAndCopies();
-    void nextButtonLabelFollowsWidth_data();
-    void nextButtonLabelFollowsWidth();
+    void layoutFollowsWidth_data();
+    void layoutFollowsWidth();
     void backLeavesTheScreenAndDropsIt();
 };
 
@@ -421,23 +421,38 @@ void FactsTest::keyboardDrawsAndCopies()
     QCOMPARE(numbersOf(screen->factsHistory()), (QList<int>{1, 8, 16}));
 }
 
-void FactsTest::nextButtonLabelFollowsWidth_data()
+void FactsTest::layoutFollowsWidth_data()
 {
+    QTest::addColumn<QSize>("from");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("label");
-    QTest::newRow("600 is wide") << 600 << "Next Fact";
-    QTest::newRow("599 is compact") << 599 << "Next";
+    QTest::addColumn<int>("factSize");
+    QTest::newRow("600 is wide") << QSize(599, 800) << 600 << "Next Fact" << 18;
+    QTest::newRow("599 is compact") << QSize(600, 800) << 599 << "Next" << 16;
+    QTest::newRow("phone after desktop") << QSize(1280, 800) << 390 << "Next" << 16;
 }
 
-void FactsTest::nextButtonLabelFollowsWidth()
+void FactsTest::layoutFollowsWidth()
 {
+    QFETCH(QSize, from);
     QFETCH(int, width);
     QFETCH(QString, label);
+    QFETCH(int, factSize);
     ScriptedRandom random;
-    auto screen = openScreen(random, QSize(width == 600 ? 599 : 600, 800)); // crossing the line both ways
+    random.queueFacts({21}); // the longest sentence wraps most when the card narrows
+    auto screen = openScreen(random, from);
+    QCoreApplication::processEvents();
     screen->resize(width, 800);
     QCOMPARE(button(screen.get(), "nextFactButton")->text(), label);
     QVERIFY(findText(screen.get(), label));
+
+    // The card grows with its re-wrapped text rather than cutting it.
+    auto *text = screen->findChild<ui::Text *>(QStringLiteral("factText"));
+    QCOMPARE(text->style().size, factSize);
+    QTRY_VERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
+    const QRect inCard(text->mapTo(card(screen.get()), QPoint(0, 0)), text->size());
+    QVERIFY(card(screen.get())->rect().contains(inCard));
 }
 
 void FactsTest::backLeavesTheScreenAndDropsIt()

@@ -164,6 +164,7 @@ public:
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        card->installEventFilter(this);
     }
 
     void setOffset(double dy)
@@ -187,6 +188,14 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The card's contents changed size (new text, compact sizes, text
+        // scale): the slot's height, which layouts cache, follows.
+        if (watched == m_card && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QWidget::eventFilter(watched, event);
+    }
     void resizeEvent(QResizeEvent *) override { place(); }
     void moveEvent(QMoveEvent *) override { place(); }
 
