@@ -1,5 +1,6 @@
 #include "utils/app_router.h"
 
+#include "screens/facts_screen.h"
 #include "screens/home_screen.h"
 #include "theme/app_theme.h"
 #include "ui/button.h"
@@ -22,6 +23,7 @@ const std::vector<AppRouter::Route> &AppRouter::routes()
 {
     static const std::vector<Route> table = {
         {QStringLiteral("/"), QStringLiteral("home"), [] { return new HomeScreen; }},
+        {QStringLiteral("/facts"), QStringLiteral("facts"), [] { return new FactsScreen; }},
     };
     return table;
 }

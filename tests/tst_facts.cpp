@@ -1,0 +1,478 @@
+#include "models/facts_model.h"
+#include "screens/facts_screen.h"
+#include "support/manual_clock.h"
+#include "support/test_app.h"
+#include "theme/app_theme.h"
+#include "ui/panel.h"
+#include "ui/snackbar.h"
+#include "ui/text.h"
+#include "utils/app_router.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+namespace {
+
+const GreenFact *fact(int number) { return &FactsData::facts().at(size_t(number - 1)); }
+
+QList<int> numbersOf(const QList<const GreenFact *> &facts)
+{
+    QList<int> out;
+    for (const GreenFact *f : facts)
+        out << int(f - FactsData::facts().data()) + 1;
+    return out;
+}
+
+QList<uint> codePoints(const QString &s)
+{
+    QList<uint> out;
+    for (char32_t c : s.toUcs4())
+        out << uint(c);
+    return out;
+}
+
+// A generator that returns scripted picks (0 once the script runs out) and
+// records the bound of every draw.
+struct ScriptedRandom {
+    std::shared_ptr<std::deque<int>> picks = std::make_shared<std::deque<int>>();
+    std::shared_ptr<QList<int>> bounds = std::make_shared<QList<int>>();
+
+    FactsScreen::RandomSource source() const
+    {
+        return [picks = picks, bounds = bounds](int bound) {
+            bounds->append(bound);
+            if (picks->empty())
+                return 0;
+            const int v = picks->front();
+            picks->pop_front();
+            return v;
+        };
+    }
+    // Queues the picks that draw these catalogue facts while "All" is chosen.
+    void queueFacts(std::initializer_list<int> numbers) const
+    {
+        for (int n : numbers)
+            picks->push_back(n - 1);
+    }
+};
+
+QAbstractButton *tag(QWidget *screen, const QString &entry)
+{
+    for (auto *b : screen->findChildren<QAbstractButton *>(QStringLiteral("categoryTag")))
+        if (b->text() == entry)
+            return b;
+    return nullptr;
+}
+
+QAbstractButton *button(QWidget *screen, const char *name)
+{
+    return screen->findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+// The facts listed under "Recent Facts", top to bottom; empty while the panel is hidden.
+QStringList recentFacts(QWidget *screen)
+{
+    QStringList out;
+    auto *panel = screen->findChild<QWidget *>(QStringLiteral("recentFacts"));
+    if (!panel || !panel->isVisibleTo(screen))
+        return out;
+    for (auto *row : panel->findChildren<QWidget *>(QStringLiteral("recentFact"))) {
+        if (!row->isVisibleTo(screen))
+            continue;
+        const QStringList texts = shownTexts(row); // emoji, category, fact
+        out << texts.value(2);
+    }
+    return out;
+}
+
+QString cardText(QWidget *screen)
+{
+    return screen->findChild<ui::Text *>(QStringLiteral("factText"))->text();
+}
+
+QWidget *card(QWidget *screen) { return screen->findChild<QWidget *>(QStringLiteral("factCard")); }
+QWidget *cardSlot(QWidget *screen) { return screen->findChild<QWidget *>(QStringLiteral("factCardSlot")); }
+
+std::unique_ptr<FactsScreen> openScreen(const ScriptedRandom &random, QSize size = {1280, 800})
+{
+    auto screen = std::make_unique<FactsScreen>(random.source());
+    screen->resize(size);
+    screen->show();
+    return screen;
+}
+
+} // namespace
+
+class FactsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+
+    void factsByCategory_data();
+    void factsByCategory();
+    void categoriesAreDistinctAndSortedByCodeUnit();
+    void queriesReturnEqualButSeparateLists();
+    void catalogueEntries_data();
+    void catalogueEntries();
+
+    void history_data();
+    void history();
+    void singleFactCategoryRedrawsItAndReplaysTheCard();
+    void categoryLimitsTheDraw();
+    void exactlyOneTagIsChosen();
+    void shareCopiesTheSentenceAndShowsASnackBar();
+    void keyboardDrawsAndCopies();
+    void layoutFollowsWidth_data();
+    void layoutFollowsWidth();
+    void backLeavesTheScreenAndDropsIt();
+};
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+void FactsTest::factsByCategory_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QList<int>>("facts");
+    QTest::newRow("Decomposition") << "Decomposition" << QList<int>{2, 9, 13, 24};
+    QTest::newRow("Ocean Pollution") << "Ocean Pollution" << QList<int>{1, 10};
+    QTest::newRow("Carbon Impact") << "Carbon Impact" << QList<int>{25};
+    QTest::newRow("All is no category") << "All" << QList<int>{};
+    QTest::newRow("other letter case") << "decomposition" << QList<int>{};
+    QTest::newRow("empty") << "" << QList<int>{};
+}
+
+void FactsTest::factsByCategory()
+{
+    QFETCH(QString, category);
+    QFETCH(QList<int>, facts);
+    const auto found = FactsData::getFactsByCategory(category);
+    QCOMPARE(numbersOf(found), facts);
+    // The list points into the shared catalogue, so the screen can tell facts apart by identity.
+    for (const GreenFact *f : found)
+        QCOMPARE(f, fact(numbersOf({f}).first()));
+}
+
+void FactsTest::categoriesAreDistinctAndSortedByCodeUnit()
+{
+    const QStringList expected = {"Beach Pollution",    "Carbon Impact",     "Consumption",      "Decomposition",
+                                  "Energy Savings",     "Future Projections", "Health Impact",   "Ocean Pollution",
+                                  "Production Growth",  "Production Stats",  "Recycling Benefits", "Recycling Stats",
+                                  "Single-Use Stats",   "Usage Stats",       "Waste Stats",      "Water Pollution",
+                                  "Wildlife Impact"};
+    QCOMPARE(FactsData::getCategories(), expected);
+}
+
+void FactsTest::queriesReturnEqualButSeparateLists()
+{
+    QStringList a = FactsData::getCategories();
+    const QStringList b = FactsData::getCategories();
+    QCOMPARE(a, b);
+    a.clear();
+    QCOMPARE(FactsData::getCategories(), b);
+
+    auto x = FactsData::getFactsByCategory(QStringLiteral("Decomposition"));
+    const auto y = FactsData::getFactsByCategory(QStringLiteral("Decomposition"));
+    QCOMPARE(x, y);
+    x.removeFirst();
+    QCOMPARE(numbersOf(FactsData::getFactsByCategory(QStringLiteral("Decomposition"))), (QList<int>{2, 9, 13, 24}));
+    QCOMPARE(FactsData::facts().size(), size_t(25));
+}
+
+void FactsTest::catalogueEntries_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QList<uint>>("emoji");
+    QTest::newRow("1") << 1 << "Every minute, one garbage truck worth of plastic is dumped into our oceans."
+                       << "Ocean Pollution" << QList<uint>{0x1F30A};
+    QTest::newRow("2: variation selector") << 2
+                                           << "A single plastic bag takes up to 1,000 years to degrade in a landfill."
+                                           << "Decomposition" << QList<uint>{0x1F6CD, 0xFE0F};
+    QTest::newRow("7: apostrophe") << 7 << "91% of plastic waste isn't recycled globally." << "Recycling Stats"
+                                   << QList<uint>{0x1F4CA};
+    QTest::newRow("23: flag") << 23 << "Americans throw away 35 billion plastic bottles every year." << "Waste Stats"
+                              << QList<uint>{0x1F1FA, 0x1F1F8};
+    QTest::newRow("25") << 25 << "The carbon footprint of plastic is about 6kg CO2 per kg of plastic."
+                        << "Carbon Impact" << QList<uint>{0x1F321, 0xFE0F};
+}
+
+void FactsTest::catalogueEntries()
+{
+    QFETCH(int, number);
+    QFETCH(QString, sentence);
+    QFETCH(QString, category);
+    QFETCH(QList<uint>, emoji);
+    QCOMPARE(fact(number)->fact, sentence);
+    QCOMPARE(fact(number)->category, category);
+    QCOMPARE(codePoints(fact(number)->emoji), emoji);
+
+    // The variation selector ends exactly these emoji; an editor would lose it silently.
+    QList<int> withSelector;
+    for (int n = 1; n <= 25; ++n)
+        if (fact(n)->emoji.endsWith(QChar(0xFE0F)))
+            withSelector << n;
+    QCOMPARE(withSelector, (QList<int>{2, 3, 4, 10, 14, 15, 17, 18, 25}));
+}
+
+// ---------------------------------------------------------------------------
+// Screen
+
+void FactsTest::history_data()
+{
+    QTest::addColumn<QList<int>>("draws"); // the opening draw, then one per "Next Fact"
+    QTest::addColumn<QList<int>>("history");
+    QTest::addColumn<QList<int>>("listed"); // under "Recent Facts", top first; none: no panel
+
+    QTest::newRow("opening: one fact, no panel") << QList<int>{3} << QList<int>{3} << QList<int>{};
+    QTest::newRow("second distinct fact shows the panel") << QList<int>{3, 7} << QList<int>{3, 7} << QList<int>{7, 3};
+    QTest::newRow("repeated fact keeps its place")
+        << QList<int>{3, 7, 9, 3} << QList<int>{3, 7, 9} << QList<int>{9, 7, 3};
+    QTest::newRow("same fact twice in a row is one entry") << QList<int>{4, 4} << QList<int>{4} << QList<int>{};
+    QTest::newRow("eleventh distinct fact drops the oldest")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
+        << QList<int>{11, 10, 9, 8, 7};
+    QTest::newRow("dropped fact comes back as new")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1} << QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 1}
+        << QList<int>{1, 11, 10, 9, 8};
+    QTest::newRow("repeat in a full history changes nothing")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 6} << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
+        << QList<int>{11, 10, 9, 8, 7};
+}
+
+void FactsTest::history()
+{
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, history);
+    QFETCH(QList<int>, listed);
+
+    ScriptedRandom random;
+    for (int n : draws)
+        random.picks->push_back(n - 1);
+    auto screen = openScreen(random);
+    for (qsizetype i = 1; i < draws.size(); ++i)
+        QTest::mouseClick(button(screen.get(), "nextFactButton"), Qt::LeftButton);
+
+    QCOMPARE(numbersOf(screen->factsHistory()), history);
+    QCOMPARE(screen->currentFact(), fact(draws.last()));
+    QCOMPARE(cardText(screen.get()), u'"' + fact(draws.last())->fact + u'"');
+    QCOMPARE(card(screen.get())->accessibleName(), fact(draws.last())->fact);
+    QStringList expected;
+    for (int n : listed)
+        expected << fact(n)->fact;
+    QCOMPARE(recentFacts(screen.get()), expected);
+    QVERIFY(random.bounds->size() == draws.size() && random.bounds->count(25) == draws.size());
+}
+
+void FactsTest::singleFactCategoryRedrawsItAndReplaysTheCard()
+{
+    ManualClock clock;
+    ScriptedRandom random;
+    random.queueFacts({5});
+    auto screen = openScreen(random);
+    QWidget *c = card(screen.get());
+    QVERIFY(ui::widgetOpacity(c) < 0.05);
+    clock.advance(700);
+    QCOMPARE(ui::widgetOpacity(c), 1.0);
+    QCOMPARE(c->y(), cardSlot(screen.get())->y());
+
+    QTest::mouseClick(tag(screen.get(), QStringLiteral("Carbon Impact")), Qt::LeftButton);
+    for (int press = 0; press < 3; ++press) {
+        if (press > 0)
+            QTest::mouseClick(button(screen.get(), "nextFactButton"), Qt::LeftButton);
+        QCOMPARE(screen->currentFact(), fact(25));
+        QCOMPARE(random.bounds->last(), 1);
+        // Faded out and lowered right after the draw, in place and opaque once both clocks ran.
+        QVERIFY2(ui::widgetOpacity(c) < 0.05, qPrintable(QString::number(ui::widgetOpacity(c))));
+        const int lowered = c->y() - cardSlot(screen.get())->y();
+        QVERIFY2(qAbs(lowered - qRound(0.1 * c->height())) <= 1, qPrintable(QString::number(lowered)));
+        clock.advance(300);
+        QVERIFY(c->y() - cardSlot(screen.get())->y() < lowered / 4);  // ease-out: mostly risen
+        QVERIFY(ui::widgetOpacity(c) > 0.1 && ui::widgetOpacity(c) < 0.6); // ease-in: still fading
+        clock.advance(320);
+        QCOMPARE(ui::widgetOpacity(c), 1.0);
+        QCOMPARE(c->y(), cardSlot(screen.get())->y());
+    }
+    QCOMPARE(numbersOf(screen->factsHistory()), (QList<int>{5, 25}));
+}
+
+void FactsTest::categoryLimitsTheDraw()
+{
+    // The platform's generator: whatever it draws stays in the category.
+    FactsScreen screen;
+    screen.resize(1280, 800);
+    screen.show();
+    QTest::mouseClick(tag(&screen, QStringLiteral("Decomposition")), Qt::LeftButton);
+    QSet<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        const int n = numbersOf({screen.currentFact()}).first();
+        QVERIFY2(QList<int>({2, 9, 13, 24}).contains(n), qPrintable(QString::number(n)));
+        seen << n;
+        QTest::mouseClick(button(&screen, "nextFactButton"), Qt::LeftButton);
+    }
+    QCOMPARE(seen.size(), 4); // 60 uniform draws miss one of four with odds about 4 × 0.75^60
+
+    // Scripted: the last candidate of the category is reachable, and "All" opens the whole catalogue again.
+    ScriptedRandom random;
+    auto scripted = openScreen(random);
+    random.picks->push_back(3);
+    QTest::mouseClick(tag(scripted.get(), QStringLiteral("Decomposition")), Qt::LeftButton);
+    QCOMPARE(random.bounds->last(), 4);
+    QCOMPARE(scripted->currentFact(), fact(24));
+    random.picks->push_back(24);
+    QTest::mouseClick(tag(scripted.get(), QStringLiteral("All")), Qt::LeftButton);
+    QCOMPARE(random.bounds->last(), 25);
+    QCOMPARE(scripted->currentFact(), fact(25));
+    QCOMPARE(scripted->selectedCategory(), std::nullopt);
+}
+
+void FactsTest::exactlyOneTagIsChosen()
+{
+    ScriptedRandom random;
+    auto screen = openScreen(random);
+    const auto tags = screen->findChildren<QAbstractButton *>(QStringLiteral("categoryTag"));
+    QCOMPARE(tags.size(), 18);
+    QCOMPARE(tags.first()->text(), QStringLiteral("All"));
+
+    auto check = [&](const QString &expected) {
+        int chosen = 0;
+        for (QAbstractButton *t : tags) {
+            const bool isIt = t->text() == expected;
+            chosen += t->isChecked();
+            QCOMPARE(t->isChecked(), isIt);
+            // Chosen: terminalGreen at 0.2 over the black page; otherwise no fill
+            // (sampled left of the text, inside the border).
+            const QColor fill = pixelAt(t, QPoint(5, t->height() / 2));
+            QCOMPARE(fill, isIt ? QColor(0, 51, 0) : QColor(Qt::black));
+        }
+        QCOMPARE(chosen, 1);
+    };
+    check(QStringLiteral("All"));
+    for (const QString entry : {QStringLiteral("Waste Stats"), QStringLiteral("Waste Stats"),
+                                QStringLiteral("Beach Pollution"), QStringLiteral("All")}) {
+        QTest::mouseClick(tag(screen.get(), entry), Qt::LeftButton);
+        check(entry);
+    }
+    // Keyboard: Space on a focused tag chooses it as a click does.
+    tag(screen.get(), QStringLiteral("Consumption"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tag(screen.get(), QStringLiteral("Consumption")), Qt::Key_Space);
+    check(QStringLiteral("Consumption"));
+    QCOMPARE(screen->currentFact(), fact(15));
+}
+
+void FactsTest::shareCopiesTheSentenceAndShowsASnackBar()
+{
+    ManualClock clock;
+    ScriptedRandom random;
+    random.queueFacts({12});
+    auto screen = openScreen(random);
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+
+    QTest::mouseClick(button(screen.get(), "shareButton"), Qt::LeftButton);
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(mime->text(), QStringLiteral("500 billion plastic cups are used globally every year."));
+    QVERIFY(!mime->hasHtml());
+
+    auto *bar = screen->findChild<ui::Snackbar *>();
+    QVERIFY(findText(screen.get(), QStringLiteral("Fact copied to clipboard!")));
+    clock.advance(260);
+    QCOMPARE(bar->geometry().bottom(), screen->height() - 1);
+    QCOMPARE(bar->geometry().left(), 0);
+    QCOMPARE(bar->width(), screen->width());
+    QVERIFY(bar->height() >= 48);
+    QCOMPARE(pixelAt(bar, QPoint(4, 4)), QColor::fromRgba(AppTheme::dimGreen));
+
+    // A second copy while the bar is up starts its wait afresh.
+    clock.advance(3000);
+    QTest::mouseClick(button(screen.get(), "shareButton"), Qt::LeftButton);
+    clock.advance(3000);
+    QVERIFY(findText(screen.get(), QStringLiteral("Fact copied to clipboard!")));
+    clock.advance(1600);
+    QVERIFY(!findText(screen.get(), QStringLiteral("Fact copied to clipboard!")));
+    QVERIFY(!bar->isVisible());
+}
+
+void FactsTest::keyboardDrawsAndCopies()
+{
+    ScriptedRandom random;
+    random.queueFacts({1, 8, 16});
+    auto screen = openScreen(random);
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+
+    QTest::keyClick(screen.get(), Qt::Key_N);
+    QCOMPARE(screen->currentFact(), fact(8));
+
+    auto *next = button(screen.get(), "nextFactButton");
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Return);
+    QTRY_COMPARE(screen->currentFact(), fact(16));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(screen.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), fact(16)->fact);
+    QCOMPARE(numbersOf(screen->factsHistory()), (QList<int>{1, 8, 16}));
+}
+
+void FactsTest::layoutFollowsWidth_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("factSize");
+    QTest::newRow("600 is wide") << QSize(599, 800) << 600 << "Next Fact" << 18;
+    QTest::newRow("599 is compact") << QSize(600, 800) << 599 << "Next" << 16;
+    QTest::newRow("phone after desktop") << QSize(1280, 800) << 390 << "Next" << 16;
+}
+
+void FactsTest::layoutFollowsWidth()
+{
+    QFETCH(QSize, from);
+    QFETCH(int, width);
+    QFETCH(QString, label);
+    QFETCH(int, factSize);
+    ScriptedRandom random;
+    random.queueFacts({21}); // the longest sentence wraps most when the card narrows
+    auto screen = openScreen(random, from);
+    QCoreApplication::processEvents();
+    screen->resize(width, 800);
+    QCOMPARE(button(screen.get(), "nextFactButton")->text(), label);
+    QVERIFY(findText(screen.get(), label));
+
+    // The card grows with its re-wrapped text rather than cutting it.
+    auto *text = screen->findChild<ui::Text *>(QStringLiteral("factText"));
+    QCOMPARE(text->style().size, factSize);
+    QTRY_VERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
+    const QRect inCard(text->mapTo(card(screen.get()), QPoint(0, 0)), text->size());
+    QVERIFY(card(screen.get())->rect().contains(inCard));
+}
+
+void FactsTest::backLeavesTheScreenAndDropsIt()
+{
+    ManualClock clock;
+    Router router(QStringLiteral("/facts"));
+    router.resize(1280, 800);
+    router.show();
+    QPointer<FactsScreen> screen = qobject_cast<FactsScreen *>(router.currentScreen());
+    QVERIFY(screen);
+    QAbstractButton *back = nullptr;
+    for (auto *b : screen->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == QLatin1String("Back"))
+            back = b;
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    clock.advance(AppRouter::kEnterMs + 100);
+    QCOMPARE(router.location(), QStringLiteral("/"));
+    QTRY_VERIFY(!screen);
+}
+
+QTEST_MAIN(FactsTest)
+#include "tst_facts.moc"
