@@ -426,6 +426,12 @@ void CalculatorTest::draggingSliderDoesNotSwipe()
     const QPointF thumb = bags->thumbCenter();
     QTest::mousePress(bags, Qt::LeftButton, {}, thumb.toPoint());
     QVERIFY(bags->isDragging());
+    // A click gives focus without the keyboard focus mark, even when the
+    // window only becomes active afterwards.
+    bags->setFocus(Qt::MouseFocusReason);
+    QFocusEvent reactivated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(bags, &reactivated);
+    QVERIFY(!bags->showsFocusRing());
     QCOMPARE(bags->haloOpacity(), ui::Slider::kDragHalo);
     const QPoint to = (thumb + QPointF(bags->width() / 2.0, 0)).toPoint();
     QTest::mouseMove(bags, to);
@@ -448,6 +454,8 @@ void CalculatorTest::keyboardChangesTabs()
     QVERIFY(bottles->showsFocusRing());
     QTest::keyClick(bottles, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(s.tabs()->index(), 1);
+    // Focus follows to the first control of the new page.
+    QVERIFY(s.slider(QStringLiteral("Annual Plastic Waste (kg)"))->hasFocus());
     QTest::keyClick(&s.screen, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(s.tabs()->index(), 0);
     QTest::keyClick(&s.screen, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);

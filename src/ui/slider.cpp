@@ -212,16 +212,27 @@ void Slider::leaveEvent(QEvent *e)
     update();
 }
 
+namespace {
+// Focus that comes back with the window or after a popup keeps the way it
+// was first given.
+bool returns(const QFocusEvent *e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+} // namespace
+
 void Slider::focusInEvent(QFocusEvent *e)
 {
-    m_keyboardFocus = e->reason() != Qt::MouseFocusReason;
+    if (!returns(e))
+        m_keyboardFocus = e->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(e);
     update();
 }
 
 void Slider::focusOutEvent(QFocusEvent *e)
 {
-    m_keyboardFocus = false;
+    if (!returns(e))
+        m_keyboardFocus = false;
     QWidget::focusOutEvent(e);
     update();
 }

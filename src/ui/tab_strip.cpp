@@ -279,6 +279,21 @@ void TabStrip::keyPressEvent(QKeyEvent *e)
 TabPages::TabPages(TabController *controller, QWidget *parent) : QWidget(parent), m_controller(controller)
 {
     connect(controller, &TabController::positionChanged, this, [this] { placePages(); });
+    connect(controller, &TabController::indexChanged, this, [this](int index) {
+        placePages();
+        // Focus inside the page being left follows to the new page, as a
+        // stack of pages does, instead of falling to whatever comes next.
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *page = index < int(m_pages.size()) ? m_pages[std::size_t(index)] : nullptr;
+        if (!focus || !page || !isAncestorOf(focus) || page->isAncestorOf(focus))
+            return;
+        for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+            if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    });
 }
 
 void TabPages::addPage(QWidget *page)
@@ -298,7 +313,9 @@ void TabPages::placePages()
     for (int i = 0; i < int(m_pages.size()); ++i) {
         QWidget *page = m_pages[std::size_t(i)];
         const double off = i - pos;
-        const bool inView = std::abs(off) < 1.0;
+        // The selected page counts as in view from the start of its move,
+        // so that it can take focus at once.
+        const bool inView = std::abs(off) < 1.0 || i == m_controller->index();
         if (inView)
             page->setGeometry(int(std::lround(off * w)), 0, w, h);
         // Pages out of view are hidden, so focus never wanders into them.
