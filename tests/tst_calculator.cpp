@@ -346,6 +346,7 @@ void CalculatorTest::compactLayoutBelow600()
     s.screen.resize(width == 600 ? 599 : 600, 900);
     QCOMPARE(s.slider(QStringLiteral("Plastic Bags"))->value(), 7.25);
     QCOMPARE(s.strip()->tab(0)->text(), width == 600 ? QStringLiteral("Waste") : QStringLiteral("Plastic Waste"));
+    QCOMPARE(s.text("carbonEmissions")->style().size, width == 600 ? 48.0 : 64.0);
 }
 
 void CalculatorTest::tappingTabAnimatesIndicatorAndPages()

@@ -327,29 +327,16 @@ void CalculatorScreen::_redraw()
     const bool compact = isCompact();
     const Sizes s = sizesFor(compact);
 
-    // Frame.
-    m_bar->setTitleStyle(AppTheme::logoText().withSize(s.title));
-    m_strip->setIconSize(s.tabIcon);
-    m_strip->setLabels(compact ? QStringList{QStringLiteral("Waste"), QStringLiteral("Carbon"), QStringLiteral("Water")}
-                               : QStringList{QStringLiteral("Plastic Waste"), QStringLiteral("Carbon Footprint"),
-                                             QStringLiteral("Water Savings")});
-    for (PanelFrame *f : m_frames) {
-        f->column->setPadding(s.margin);
-        f->inputCard->layout()->setContentsMargins(s.cardPadding, s.cardPadding, s.cardPadding, s.cardPadding);
-        f->resultCard->layout()->setContentsMargins(s.cardPadding, s.cardPadding, s.cardPadding, s.cardPadding);
-        f->cardIcon->setIconSize(s.inputIcon);
-        f->heading->setStyle(AppTheme::terminalPrompt().withSize(s.heading));
-        f->resultsTitle->setStyle(AppTheme::terminalPrompt().withSize(s.resultsTitle));
+    // Sizes change only when the layout mode does; a drag only refills texts.
+    if (m_styledCompact != std::optional<bool>(compact)) {
+        m_styledCompact = compact;
+        _restyle(compact);
     }
 
-    // Inputs.
     for (const SliderInput &in : m_sliders) {
         const QString shown = fixed(*in.field, 0);
         in.slider->setValue(*in.field);
         in.slider->setValueText(shown);
-        in.icon->setIconSize(s.rowIcon);
-        in.label->setStyle(AppTheme::terminalCommand().withSize(s.sliderText));
-        in.badge->setStyle(AppTheme::terminalOutput().withSize(s.sliderText).withWeight(700));
         in.badge->setText(shown);
     }
 
@@ -360,10 +347,6 @@ void CalculatorScreen::_redraw()
     const QString rowValues[] = {fixed(weekly, 2) + QStringLiteral(" kg"), fixed(yearly, 1) + QStringLiteral(" kg")};
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const ResultRow &r = m_rows[i];
-        r.icon->setIconSize(s.rowIcon);
-        r.label->setStyle(AppTheme::terminalCommand().withSize(s.rowLabel));
-        r.value->setStyle(
-            AppTheme::terminalOutput().withSize(s.rowValue).withWeight(700).withColor(color(AppTheme::paleGreen)));
         r.value->setText(rowValues[i]);
         r.value->setAccessibleName(r.label->text() + QStringLiteral(": ") + rowValues[i]);
     }
@@ -389,14 +372,48 @@ void CalculatorScreen::_redraw()
                   QStringLiteral("CO₂ emissions: %1 kg CO₂ per year").arg(emissionsText)},
           Figures{m_water, litresText, QStringLiteral("Equal to %1 showers").arg(showers),
                   QStringLiteral("Water saved: %1 liters per year").arg(litresText)}}) {
-        f.big.number->setStyle(AppTheme::logoText().withSize(s.bigNumber).withColor(color(AppTheme::paleGreen)));
         f.big.number->setText(f.number);
         f.big.number->setAccessibleName(f.spoken);
-        f.big.unit->setStyle(AppTheme::terminalOutput().withSize(s.unit));
-        f.big.equivalent->setStyle(AppTheme::terminalOutput().withSize(s.small));
         f.big.equivalent->setText(f.equivalent);
     }
-    m_waterVerdict->setText(QString::fromUtf8(Model::waterVerdict(litres).text));
-    m_waterVerdict->setStyle(
-        AppTheme::terminalOutput().withSize(s.small).withColor(color(Model::waterVerdict(litres).color)));
+    const Model::Verdict water = Model::waterVerdict(litres);
+    m_waterVerdict->setText(QString::fromUtf8(water.text));
+    m_waterVerdict->setStyle(AppTheme::terminalOutput().withSize(s.small).withColor(color(water.color)));
+}
+
+void CalculatorScreen::_restyle(bool compact)
+{
+    const Sizes s = sizesFor(compact);
+    // Frame.
+    m_bar->setTitleStyle(AppTheme::logoText().withSize(s.title));
+    m_strip->setIconSize(s.tabIcon);
+    m_strip->setLabels(compact ? QStringList{QStringLiteral("Waste"), QStringLiteral("Carbon"), QStringLiteral("Water")}
+                               : QStringList{QStringLiteral("Plastic Waste"), QStringLiteral("Carbon Footprint"),
+                                             QStringLiteral("Water Savings")});
+    for (PanelFrame *f : m_frames) {
+        f->column->setPadding(s.margin);
+        f->inputCard->layout()->setContentsMargins(s.cardPadding, s.cardPadding, s.cardPadding, s.cardPadding);
+        f->resultCard->layout()->setContentsMargins(s.cardPadding, s.cardPadding, s.cardPadding, s.cardPadding);
+        f->cardIcon->setIconSize(s.inputIcon);
+        f->heading->setStyle(AppTheme::terminalPrompt().withSize(s.heading));
+        f->resultsTitle->setStyle(AppTheme::terminalPrompt().withSize(s.resultsTitle));
+    }
+
+    for (const SliderInput &in : m_sliders) {
+        in.icon->setIconSize(s.rowIcon);
+        in.label->setStyle(AppTheme::terminalCommand().withSize(s.sliderText));
+        in.badge->setStyle(AppTheme::terminalOutput().withSize(s.sliderText).withWeight(700));
+    }
+
+    for (const ResultRow &r : m_rows) {
+        r.icon->setIconSize(s.rowIcon);
+        r.label->setStyle(AppTheme::terminalCommand().withSize(s.rowLabel));
+        r.value->setStyle(
+            AppTheme::terminalOutput().withSize(s.rowValue).withWeight(700).withColor(color(AppTheme::paleGreen)));
+    }
+    for (BigNumber *b : {&m_carbon, &m_water}) {
+        b->number->setStyle(AppTheme::logoText().withSize(s.bigNumber).withColor(color(AppTheme::paleGreen)));
+        b->unit->setStyle(AppTheme::terminalOutput().withSize(s.unit));
+        b->equivalent->setStyle(AppTheme::terminalOutput().withSize(s.small));
+    }
 }

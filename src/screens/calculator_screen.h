@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QScrollArea;
@@ -44,6 +45,8 @@ private:
     // Brings every widget in line with the state: values, results, verdicts
     // and the compact or wide sizes.
     void _redraw();
+    // Sets the sizes of the compact or wide layout.
+    void _restyle(bool compact);
     void _changeTab(int step);
 
     // The pieces of a panel that a redraw restyles or refills.
@@ -104,4 +107,5 @@ private:
     ui::Text *m_plasticVerdict = nullptr;
     BigNumber m_carbon{}, m_water{};
     ui::Text *m_waterVerdict = nullptr;
+    std::optional<bool> m_styledCompact; // the layout mode the sizes were last set for
 };
