@@ -32,6 +32,15 @@ QRectF BoxEffect::boundingRectFor(const QRectF &rect) const
     return rect + d.shadowExtent();
 }
 
+bool BoxEffect::insideAnotherEffect() const
+{
+    auto *w = qobject_cast<QWidget *>(parent());
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (p->graphicsEffect() && p->graphicsEffect()->isEnabled())
+            return true;
+    return false;
+}
+
 void BoxEffect::draw(QPainter *painter)
 {
     if (m_opacity <= 0)
@@ -43,16 +52,18 @@ void BoxEffect::draw(QPainter *painter)
         paintBoxShadow(*painter, box, std::min(m_radius, std::min(box.width(), box.height()) / 2), *m_shadow);
         painter->restore();
     }
-    if (m_opacity >= 1) {
+    // Drawn straight through, the source of an effect nested in another
+    // effect's offscreen rendering lands offset by its own position (a Qt
+    // fault); through a logical pixmap it lands right, in both cases.
+    if (m_opacity >= 1 && !insideAnotherEffect()) {
         drawSource(painter);
         return;
     }
     QPoint offset;
-    const QPixmap pm = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+    const QPixmap pm = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (pm.isNull())
         return;
     painter->save();
-    painter->setWorldTransform(QTransform());
     painter->setOpacity(painter->opacity() * m_opacity);
     painter->drawPixmap(offset, pm);
     painter->restore();

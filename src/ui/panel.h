@@ -24,6 +24,7 @@ protected:
     void draw(QPainter *painter) override;
 
 private:
+    bool insideAnotherEffect() const;
     std::optional<BoxShadow> m_shadow;
     double m_radius = 0;
     double m_opacity = 1;

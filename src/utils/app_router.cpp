@@ -1,5 +1,6 @@
 #include "utils/app_router.h"
 
+#include "screens/quiz_screen.h"
 #include "theme/app_theme.h"
 #include "ui/button.h"
 #include "ui/icon.h"
@@ -20,6 +21,7 @@
 const std::vector<AppRouter::Route> &AppRouter::routes()
 {
     static const std::vector<Route> table = {
+        {QStringLiteral("/quiz"), QStringLiteral("quiz"), [] { return new QuizScreen; }},
     };
     return table;
 }
