@@ -41,6 +41,13 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
     QVERIFY2(near(actual, expected), qPrintable(QStringLiteral("got %1, expected %2")                              \
                                                     .arg((actual).name(QColor::HexArgb), (expected).name(QColor::HexArgb))))
 
+// The glow just outside a card's left edge, as drawn on the page.
+QColor glowBeside(QWidget *screen, const char *card)
+{
+    auto *w = screen->findChild<QWidget *>(QLatin1String(card));
+    return pixelAt(screen, w->mapTo(screen, QPoint(-4, w->height() / 2)));
+}
+
 QAbstractButton *tile(QWidget *screen, int k)
 {
     return screen->findChild<QAbstractButton *>(QStringLiteral("option") + QChar('A' + k));
@@ -87,6 +94,17 @@ void tap(ManualClock &clock, QWidget *w, QWidget *window)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
     clock.advance(600);
+}
+
+// A click as a hand makes it, with a frame between press and release. (Qt's
+// animation timer wakes from idle with one long first frame; a press and
+// release in the same instant would let an animation started on release
+// take that frame.)
+void humanClick(ManualClock &clock, QWidget *w)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    clock.advance(16);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 // Border (left edge) and fill (inside the right padding) of a tile as drawn.
@@ -216,6 +234,8 @@ void QuizTest::fullRunByClicking()
     clock.advance(300);
     QCOMPARE(contentOpacity(screen), 1.0);
     QCOMPARE(named<QWidget>(screen, "quizContent")->graphicsEffect(), nullptr);
+    const QColor cardGlow = glowBeside(screen, "questionCard");
+    QVERIFY2(cardGlow.green() > 8 && cardGlow.red() == 0, qPrintable(cardGlow.name()));
     for (int k = 0; k < 4; ++k) {
         QVERIFY_COLOR(tileBorder(screen, k), kDim);
         QVERIFY_COLOR(tileBorderInner(screen, k), kBlack);
@@ -253,14 +273,21 @@ void QuizTest::fullRunByClicking()
     QCOMPARE(resultIcon(screen, 0)->name(), QStringLiteral("check_circle"));
 
     // Next question: the score keeps its reading, the content fades in again.
-    QTest::mouseClick(advanceButton(screen), Qt::LeftButton);
+    humanClick(clock, advanceButton(screen));
     QCOMPARE(textOf(screen, "questionNumber"), QStringLiteral("Question 2 of 10"));
     QCOMPARE(textOf(screen, "questionText"), bank[1].question);
     QCOMPARE(topBarScore(screen), QStringLiteral("Score: 1/1"));
     QVERIFY(!advanceButton(screen));
     QVERIFY(fadeRunning(screen));
     QCOMPARE(contentOpacity(screen), 0.0);
-    clock.advance(550);
+    clock.advance(250);
+    // Mid-fade the glowing card is drawn in its own place, only fainter.
+    {
+        auto *card = named<QWidget>(screen, "questionCard");
+        const QColor border = pixelAt(screen, card->mapTo(screen, QPoint(0, card->height() / 2)));
+        QVERIFY2(border.green() > 40 && border.green() < 200 && border.red() == 0, qPrintable(border.name()));
+    }
+    clock.advance(300);
     QCOMPARE(contentOpacity(screen), 1.0);
 
     // Wrong answer: A on question 2, whose right answer is B.
@@ -301,10 +328,12 @@ void QuizTest::fullRunByClicking()
     QTest::mouseClick(advanceButton(screen), Qt::LeftButton);
     QVERIFY(!fadeRunning(screen));
     QCOMPARE(contentOpacity(screen), 1.0);
-    QVERIFY(named<QWidget>(screen, "completionView")->isVisibleTo(screen));
-    QVERIFY(!named<QWidget>(screen, "questionView")->isVisibleTo(screen));
+    QVERIFY(named<QWidget>(screen, "completionCard")->isVisibleTo(screen));
+    QVERIFY(!named<QWidget>(screen, "questionCard")->isVisibleTo(screen));
     QCOMPARE(topBarScore(screen), QString());
     QCOMPARE(screen->topBar()->trailing(), nullptr);
+    const QColor completionGlow = glowBeside(screen, "completionCard");
+    QVERIFY2(completionGlow.green() > cardGlow.green() && completionGlow.red() == 0, qPrintable(completionGlow.name()));
     QVERIFY(findText(screen, QStringLiteral("QUIZ COMPLETED!")));
     QVERIFY(findText(screen, QStringLiteral("Your Score")));
     QCOMPARE(textOf(screen, "finalScore"), QStringLiteral("9 / 10"));
@@ -323,7 +352,7 @@ void QuizTest::fullRunByClicking()
     QCOMPARE(textOf(screen, "questionText"), bank[0].question);
     QCOMPARE(topBarScore(screen), QStringLiteral("Score: 0/0"));
     QVERIFY(!advanceButton(screen));
-    QVERIFY(!named<QWidget>(screen, "completionView")->isVisibleTo(screen));
+    QVERIFY(!named<QWidget>(screen, "completionCard")->isVisibleTo(screen));
     QVERIFY_COLOR(tileBorder(screen, 0), kDim);
 
     // Retake quickly to the end and go home.

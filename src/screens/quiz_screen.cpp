@@ -272,10 +272,10 @@ QuizScreen::QuizScreen(QWidget *parent) : ui::Scaffold(parent)
 
     m_content = new ui::CenteredColumn(kMaxContentWidth, kWide.pageMargin);
     m_content->setObjectName(QStringLiteral("quizContent"));
-    buildQuizView();
-    buildCompletionView();
-    m_content->column()->addWidget(m_quizView);
-    m_content->column()->addWidget(m_completionView);
+    // The sections sit straight in the full-width column, so that nothing
+    // narrower cuts off the glows of the cards.
+    buildQuizView(m_content->column());
+    buildCompletionView(m_content->column());
     m_content->column()->addStretch(1);
     m_scroll = ui::makeScrollArea(m_content);
     setBody(m_scroll);
@@ -298,13 +298,13 @@ QuizScreen::~QuizScreen()
     _fadeAnimation.parent = nullptr;
 }
 
-void QuizScreen::buildQuizView()
+void QuizScreen::buildQuizView(QVBoxLayout *col)
 {
-    m_quizView = new QWidget;
-    m_quizView->setObjectName(QStringLiteral("questionView"));
-    auto *col = new QVBoxLayout(m_quizView);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto gap = [col] {
+        auto *g = new QSpacerItem(0, kSectionGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        col->addSpacerItem(g);
+        return g;
+    };
 
     m_header = new ui::Panel(box(ui::withOpacity(rgb(AppTheme::panelBlack), 0.8), rgb(AppTheme::dimGreen), 1, 8));
     m_header->setObjectName(QStringLiteral("progressHeader"));
@@ -317,7 +317,7 @@ void QuizScreen::buildQuizView()
     headerCol->addWidget(m_headerText);
     headerCol->addWidget(m_progress);
     col->addWidget(m_header);
-    col->addSpacing(kSectionGap);
+    m_gaps[0] = gap();
 
     const QColor green = rgb(AppTheme::terminalGreen);
     m_questionCard = new ui::Panel(box(ui::withOpacity(rgb(AppTheme::panelBlack), 0.9), green, 2, 8,
@@ -329,7 +329,7 @@ void QuizScreen::buildQuizView()
     m_questionText->setAlignment(Qt::AlignHCenter);
     cardCol->addWidget(m_questionText);
     col->addWidget(m_questionCard);
-    col->addSpacing(kSectionGap);
+    m_gaps[1] = gap();
 
     m_tileLayout = new QVBoxLayout;
     m_tileLayout->setSpacing(kTileGap);
@@ -349,9 +349,9 @@ void QuizScreen::buildQuizView()
     m_explanationText = new ui::Text;
     m_explanationText->setObjectName(QStringLiteral("explanationText"));
     expCol->addWidget(m_explanationText);
-    col->addSpacing(kSectionGap);
+    m_gaps[2] = gap();
     col->addWidget(m_explanation);
-    col->addSpacing(kSectionGap);
+    m_gaps[3] = gap();
 
     m_advance = new ui::LabelButton(ui::LabelButton::Kind::Filled, QStringLiteral("Next Question"),
                                     QStringLiteral("arrow_forward"));
@@ -361,12 +361,8 @@ void QuizScreen::buildQuizView()
     col->addWidget(m_advance, 0, Qt::AlignHCenter);
 }
 
-void QuizScreen::buildCompletionView()
+void QuizScreen::buildCompletionView(QVBoxLayout *col)
 {
-    m_completionView = new QWidget;
-    m_completionView->setObjectName(QStringLiteral("completionView"));
-    auto *col = new QVBoxLayout(m_completionView);
-    col->setContentsMargins(0, 0, 0, 0);
 
     const QColor green = rgb(AppTheme::terminalGreen);
     m_completionCard = new ui::Panel(box(ui::withOpacity(rgb(AppTheme::panelBlack), 0.9), green, 2, 8,
@@ -427,7 +423,7 @@ void QuizScreen::buildCompletionView()
     card->addLayout(buttons);
 }
 
-QWidget *QuizScreen::_buildQuizContent(bool compact)
+void QuizScreen::_buildQuizContent(bool compact)
 {
     const auto &bank = QuizData::questions();
     const int n = int(bank.size());
@@ -480,19 +476,16 @@ QWidget *QuizScreen::_buildQuizContent(bool compact)
         tile->setMark(mark, chosen);
     }
 
-    m_explanation->setVisible(_isAnswered);
     m_explanation->layout()->setContentsMargins(m.tileMargin, m.tileMargin, m.tileMargin, m.tileMargin);
     m_explanationTitle->setStyle(AppTheme::terminalPrompt().withSize(m.explanationTitle));
     m_explanationText->setStyle(terminalText(m.explanationText, 400, AppTheme::paleGreen, 0.2).withLineHeight(1.5));
     m_explanationText->setText(q.explanation);
 
-    m_advance->setVisible(_isAnswered);
     m_advance->setLabel(_currentQuestionIndex < n - 1 ? QStringLiteral("Next Question")
                                                       : QStringLiteral("View Results"));
-    return m_quizView;
 }
 
-QWidget *QuizScreen::_buildCompletionScreen(bool compact)
+void QuizScreen::_buildCompletionScreen(bool compact)
 {
     const int n = int(QuizData::questions().size());
     const Metrics &m = metrics(compact);
@@ -511,7 +504,6 @@ QWidget *QuizScreen::_buildCompletionScreen(bool compact)
     m_percentage->setText(QStringLiteral("%1%").arg(verdict.percentage));
     m_verdictText->setStyle(terminalText(m.verdictText, 400, AppTheme::paleGreen, 0.2).withLineHeight(1.5));
     m_verdictText->setText(_getScoreMessage());
-    return m_completionView;
 }
 
 QString QuizScreen::_getScoreMessage() const
@@ -546,9 +538,30 @@ void QuizScreen::refresh()
     }
     m_content->setPadding(m.pageMargin);
 
-    QWidget *shown = _quizCompleted ? _buildCompletionScreen(compact) : _buildQuizContent(compact);
-    m_quizView->setVisible(shown == m_quizView);
-    m_completionView->setVisible(shown == m_completionView);
+    if (_quizCompleted)
+        _buildCompletionScreen(compact);
+    else
+        _buildQuizContent(compact);
+    showView(!_quizCompleted);
+}
+
+void QuizScreen::showView(bool questions)
+{
+    // Only one of the two views is shown; the other takes no room at all.
+    for (QWidget *w : {static_cast<QWidget *>(m_header), static_cast<QWidget *>(m_questionCard)})
+        w->setVisible(questions);
+    const bool answered = questions && _isAnswered;
+    for (QuizOptionTile *t : m_tiles)
+        if (!questions)
+            t->hide();
+    m_explanation->setVisible(answered);
+    m_advance->setVisible(answered);
+    const int gaps[] = {questions ? kSectionGap : 0, questions ? kSectionGap : 0, answered ? kSectionGap : 0,
+                        answered ? kSectionGap : 0};
+    for (size_t i = 0; i < m_gaps.size(); ++i)
+        m_gaps[i]->changeSize(0, gaps[i], QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_content->column()->invalidate();
+    m_completionCard->setVisible(!questions);
 }
 
 void QuizScreen::compactChanged() { refresh(); }

@@ -4,10 +4,12 @@
 
 #include <QEasingCurve>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
 class QScrollArea;
+class QSpacerItem;
 class QVariantAnimation;
 class QVBoxLayout;
 
@@ -56,15 +58,17 @@ private:
         double value() const;
     };
 
-    QWidget *_buildQuizContent(bool compact);
-    QWidget *_buildCompletionScreen(bool compact);
+    // The builders bring the widgets of their view in line with the state.
+    void _buildQuizContent(bool compact);
+    void _buildCompletionScreen(bool compact);
     void _selectAnswer(int index);
     void _nextQuestion();
     void _resetQuiz();
     QString _getScoreMessage() const;
 
-    void buildQuizView();
-    void buildCompletionView();
+    void buildQuizView(QVBoxLayout *column);
+    void buildCompletionView(QVBoxLayout *column);
+    void showView(bool questions);
     // Brings every widget in line with the state.
     void refresh();
     void restartFade();
@@ -87,7 +91,6 @@ private:
     QScrollArea *m_scroll = nullptr;
     ui::CenteredColumn *m_content = nullptr;
 
-    QWidget *m_quizView = nullptr;
     ui::Panel *m_header = nullptr;
     ui::Text *m_headerText = nullptr;
     ui::ProgressBar *m_progress = nullptr;
@@ -99,8 +102,8 @@ private:
     ui::Text *m_explanationTitle = nullptr;
     ui::Text *m_explanationText = nullptr;
     ui::LabelButton *m_advance = nullptr;
+    std::array<QSpacerItem *, 4> m_gaps{}; // after header and card, before explanation and button
 
-    QWidget *m_completionView = nullptr;
     ui::Panel *m_completionCard = nullptr;
     ui::Icon *m_verdictIcon = nullptr;
     ui::Text *m_completedTitle = nullptr;
