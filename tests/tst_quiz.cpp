@@ -493,6 +493,7 @@ void QuizTest::keyboardAnswersAndGoesOn()
     QCOMPARE(topBarScore(&screen), QStringLiteral("Score: 0/1"));
     QCOMPARE(resultIcon(&screen, 1)->name(), QStringLiteral("cancel"));
     QCOMPARE(QApplication::focusWidget(), advanceButton(&screen));
+    QVERIFY(advanceButton(&screen)->showsFocusRing());
     // Once answered, further letters are ignored.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     QCOMPARE(topBarScore(&screen), QStringLiteral("Score: 0/1"));

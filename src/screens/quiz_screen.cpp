@@ -548,7 +548,7 @@ void QuizScreen::refresh()
 void QuizScreen::showView(bool questions)
 {
     // Only one of the two views is shown; the other takes no room at all.
-    for (QWidget *w : {static_cast<QWidget *>(m_header), static_cast<QWidget *>(m_questionCard)})
+    for (ui::Panel *w : {m_header, m_questionCard})
         w->setVisible(questions);
     const bool answered = questions && _isAnswered;
     for (QuizOptionTile *t : m_tiles)
