@@ -14,7 +14,8 @@ TopBar::TopBar(const QString &title, QWidget *parent) : QWidget(parent)
     const auto theme = AppTheme::darkTheme();
     m_back = new IconButton(QStringLiteral("arrow_back"), tr("Back"), this);
     m_title = new Text(title, theme.appBar.titleStyle, this);
-    m_title->setWrap(false);
+    // One line; a title too long for the room left ends in an ellipsis.
+    m_title->setMaxLines(1);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setAccessibleName(title);
     connect(m_back, &QAbstractButton::clicked, this, &TopBar::backPressed);
@@ -83,11 +84,17 @@ void TopBar::relayout()
         trailingW = s.width();
         m_trailing->setGeometry(w - trailingW, (kHeight - s.height()) / 2, trailingW, s.height());
     }
-    // The title is centred on the bar while it fits between the side items.
-    const int side = std::max(56, trailingW);
+    // As Material's toolbar: the title is centred on the bar, pushed aside
+    // where it would run under the back control or the trailing item, and
+    // never wider than the room between them.
+    constexpr int kLeading = 56, kSpacing = 16;
     const int titleH = m_title->sizeHint().height();
-    const int titleW = std::min(m_title->sizeHint().width(), std::max(0, w - 2 * side - 16));
-    m_title->setGeometry((w - titleW) / 2, (kHeight - titleH) / 2, titleW, titleH);
+    const int titleW = std::min(m_title->sizeHint().width(), std::max(0, w - kLeading - trailingW - 2 * kSpacing));
+    int x = (w - titleW) / 2;
+    if (x + titleW > w - trailingW - kSpacing)
+        x = w - trailingW - kSpacing - titleW;
+    x = std::max(x, kLeading + kSpacing);
+    m_title->setGeometry(x, (kHeight - titleH) / 2, titleW, titleH);
     if (m_bottom)
         m_bottom->setGeometry(0, kHeight, w, std::max(0, height() - kHeight));
 }

@@ -1,8 +1,9 @@
 #include "utils/app_router.h"
 
+#include "screens/calculator_screen.h"
 #include "screens/facts_screen.h"
 #include "screens/home_screen.h"
-#include "screens/calculator_screen.h"
+#include "screens/quiz_screen.h"
 #include "theme/app_theme.h"
 #include "ui/button.h"
 #include "ui/icon.h"
@@ -24,6 +25,7 @@ const std::vector<AppRouter::Route> &AppRouter::routes()
 {
     static const std::vector<Route> table = {
         {QStringLiteral("/"), QStringLiteral("home"), [] { return new HomeScreen; }},
+        {QStringLiteral("/quiz"), QStringLiteral("quiz"), [] { return new QuizScreen; }},
         {QStringLiteral("/facts"), QStringLiteral("facts"), [] { return new FactsScreen; }},
         {QStringLiteral("/calculator"), QStringLiteral("calculator"), [] { return new CalculatorScreen; }},
     };
