@@ -12,6 +12,26 @@
 #include <QScrollBar>
 #include <QtTest>
 
+namespace {
+
+// The home screen opened by a router, with time under the test's control.
+struct OpenHome {
+    explicit OpenHome(QSize size = QSize(1280, 800), int revealMs = 0) : router(QStringLiteral("/"))
+    {
+        router.resize(size);
+        router.show();
+        home = qobject_cast<HomeScreen *>(router.currentScreen());
+        clock.advance(revealMs);
+    }
+    ManualClock clock;
+    Router router;
+    HomeScreen *home = nullptr;
+};
+
+constexpr int kRevealed = 3400; // menu at rest, footer shown
+
+} // namespace
+
 class HomeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -77,12 +97,10 @@ void HomeTest::revealsInStages()
 
 void HomeTest::pressMarksAtOnceAndNavigatesLater()
 {
-    ManualClock clock;
-    Router router(QStringLiteral("/"));
-    router.resize(1280, 800);
-    router.show();
-    auto *home = qobject_cast<HomeScreen *>(router.currentScreen());
-    clock.advance(3400);
+    OpenHome t({1280, 800}, kRevealed);
+    auto &clock = t.clock;
+    auto &router = t.router;
+    auto *home = t.home;
     TerminalButton *facts = home->missionButton(1);
     QCOMPARE(facts->label(), QStringLiteral("[2] Green Facts"));
     QTest::mouseClick(facts, Qt::LeftButton);
@@ -98,12 +116,10 @@ void HomeTest::pressMarksAtOnceAndNavigatesLater()
 
 void HomeTest::twoPressesEachScheduleTheirOwnNavigation()
 {
-    ManualClock clock;
-    Router router(QStringLiteral("/"));
-    router.resize(1280, 800);
-    router.show();
-    auto *home = qobject_cast<HomeScreen *>(router.currentScreen());
-    clock.advance(3400);
+    OpenHome t({1280, 800}, kRevealed);
+    auto &clock = t.clock;
+    auto &router = t.router;
+    auto *home = t.home;
     QSignalSpy moves(&router, &Router::locationChanged);
     QTest::mouseClick(home->missionButton(0), Qt::LeftButton);
     clock.advance(100);
@@ -134,12 +150,10 @@ void HomeTest::leavingDuringRevealCancelsTheRest()
 
 void HomeTest::leavingBeforeNavigationCancelsIt()
 {
-    ManualClock clock;
-    Router router(QStringLiteral("/"));
-    router.resize(1280, 800);
-    router.show();
-    auto *home = qobject_cast<HomeScreen *>(router.currentScreen());
-    clock.advance(3400);
+    OpenHome t({1280, 800}, kRevealed);
+    auto &clock = t.clock;
+    auto &router = t.router;
+    auto *home = t.home;
     for (int i = 0; i < 50; ++i)
         home->_selectOption(i % 3);
     router.go(QStringLiteral("/elsewhere"));
@@ -204,12 +218,10 @@ void HomeTest::shortPageScrollsWhileRainStays()
 
 void HomeTest::keysChooseMissions()
 {
-    ManualClock clock;
-    Router router(QStringLiteral("/"));
-    router.resize(1280, 800);
-    router.show();
-    auto *home = qobject_cast<HomeScreen *>(router.currentScreen());
-    clock.advance(3400);
+    OpenHome t({1280, 800}, kRevealed);
+    auto &clock = t.clock;
+    auto &router = t.router;
+    auto *home = t.home;
     QTest::keyClick(home, Qt::Key_3);
     QCOMPARE(home->selectedIndex(), 2);
     clock.advance(320);
