@@ -25,6 +25,7 @@ private Q_SLOTS:
     void badArgumentsAreRefused_data();
     void badArgumentsAreRefused();
     void missingWidgetFailsWithItsName();
+    void unknownLocationFailsOnlyWhenStrict();
     void helpDescribesEveryOption();
 
 private:
@@ -168,6 +169,23 @@ void SnapshotTest::missingWidgetFailsWithItsName()
     QVERIFY(r.image.isNull());
 }
 
+void SnapshotTest::unknownLocationFailsOnlyWhenStrict()
+{
+    // The not-found screen is a picture like any other...
+    const QStringList args{QStringLiteral("/nowhere"), QStringLiteral("400x600"), QStringLiteral("100")};
+    const Run plain = snapshot(args);
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY(!plain.image.isNull());
+    // ...unless the caller wants a real screen, as the README pictures do.
+    const Run strict = snapshot(args + QStringList{QStringLiteral("--strict-location")});
+    QCOMPARE(strict.exitCode, 3);
+    QVERIFY2(strict.stderrText.contains(QStringLiteral("/nowhere has no screen of its own")), qPrintable(strict.stderrText));
+    QVERIFY(strict.image.isNull());
+    const Run known = snapshot({QStringLiteral("/facts"), QStringLiteral("400x600"), QStringLiteral("100"),
+                                QStringLiteral("--strict-location")});
+    QCOMPARE(known.exitCode, 0);
+}
+
 void SnapshotTest::helpDescribesEveryOption()
 {
     QProcess p;
@@ -175,7 +193,7 @@ void SnapshotTest::helpDescribesEveryOption()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    for (const char *opt : {"--click", "--key", "--hover", "--scale", "LOCATION WIDTHxHEIGHT MILLISECONDS OUT.png"})
+    for (const char *opt : {"--click", "--key", "--hover", "--scale", "--strict-location", "LOCATION WIDTHxHEIGHT MILLISECONDS OUT.png"})
         QVERIFY2(out.contains(QLatin1String(opt)), opt);
 }
 

@@ -5,6 +5,7 @@
 #include "copperwhistler_app.h"
 #include "ui/manual_clock.h"
 #include "ui/text_scale.h"
+#include "utils/app_router.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -34,10 +35,13 @@ const char kUsage[] =
     "  --hover NAME[:FX,FY]@MS  rest the pointer over NAME from MS on\n"
     "  --scale F                the desktop's text scale (the program clamps it\n"
     "                           to 0.8..1.2)\n"
+    "  --strict-location        fail (exit 3) when LOCATION has no screen of its\n"
+    "                           own and would show the not-found screen\n"
     "  -h, --help               show this help\n"
     "\n"
     "Actions at the same time run in the order given. Exit status: 0 saved,\n"
-    "1 an action or the save failed, 2 bad arguments.\n";
+    "1 an action or the save failed, 2 bad arguments, 3 no such location\n"
+    "(with --strict-location).\n";
 
 int usageError(const QString &why)
 {
@@ -155,7 +159,7 @@ int main(int argc, char *argv[])
     if (args.size() < 5)
         return usageError(QStringLiteral("expected LOCATION WIDTHxHEIGHT MILLISECONDS OUT.png"));
 
-    const QString location = args[1];
+    const QString location = AppRouter::normalise(args[1]);
     const QStringList wh = args[2].split(QLatin1Char('x'));
     bool okW = false, okH = false, okT = false;
     const int w = wh.value(0).toInt(&okW), h = wh.value(1).toInt(&okH);
@@ -170,8 +174,14 @@ int main(int argc, char *argv[])
 
     std::vector<Action> actions;
     double scale = 1.0;
+    bool strictLocation = false;
     for (int i = 5; i < args.size(); i += 2) {
         const QString &opt = args[i];
+        if (opt == QLatin1String("--strict-location")) {
+            strictLocation = true;
+            --i; // takes no value
+            continue;
+        }
         if (i + 1 >= args.size())
             return usageError(QStringLiteral("%1 needs a value").arg(opt));
         const QString &value = args[i + 1];
@@ -202,6 +212,10 @@ int main(int argc, char *argv[])
         if (!ok)
             return usageError(QStringLiteral("bad %1 target '%2'").arg(opt, target->first));
         actions.push_back(a);
+    }
+    if (strictLocation && !AppRouter::match(location)) {
+        std::fprintf(stderr, "copperwhistler-snapshot: %s has no screen of its own\n", qPrintable(location));
+        return 3;
     }
     std::stable_sort(actions.begin(), actions.end(), [](const Action &x, const Action &y) { return x.at < y.at; });
 
