@@ -1,5 +1,6 @@
 #include "copperwhistler_app.h"
 
+#include "app_icon.h"
 #include "theme/app_theme.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
@@ -60,6 +61,7 @@ void CopperwhistlerApp::prepareApplication()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Copperwhistler"));
     QGuiApplication::setDesktopFileName(QStringLiteral("copperwhistler"));
+    QGuiApplication::setWindowIcon(appIcon());
 
     // The single theme, whatever brightness the desktop prefers.
     const auto theme = AppTheme::darkTheme();
