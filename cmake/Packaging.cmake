@@ -20,6 +20,10 @@ foreach(size ${COPPERWHISTLER_ICON_SIZES})
           RENAME copperwhistler.png)
 endforeach()
 
+# The embedded fonts' licences travel with the program, as they require.
+install(FILES assets/linux/copyright assets/fonts/SourceCodePro-OFL.md assets/fonts/MaterialIcons-LICENSE.txt
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # `cpack` in the build directory makes copperwhistler_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME copperwhistler)

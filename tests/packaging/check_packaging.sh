@@ -30,6 +30,7 @@ expected_files() {
   echo "$p/share/metainfo/$app_id.metainfo.xml"
   echo "$p/share/icons/hicolor/scalable/apps/copperwhistler.svg"
   for s in "${sizes[@]}"; do echo "$p/share/icons/hicolor/${s}x${s}/apps/copperwhistler.png"; done
+  for f in copyright SourceCodePro-OFL.md MaterialIcons-LICENSE.txt; do echo "$p/share/doc/copperwhistler/$f"; done
 }
 
 # Checks an installed tree under ROOT with prefix PREFIX (e.g. /usr).
