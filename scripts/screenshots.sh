@@ -45,8 +45,8 @@ answer() {
   done
 }
 
-shot home-wide / 1280x800 4000
-shot home-compact / 390x844 6000
+shot home-wide / 1280x800 17000
+shot home-compact / 390x844 17000
 
 args=(--key N@1000 --key N@1800 --key N@2600)
 shot facts /facts 1280x1100 4000

@@ -245,7 +245,9 @@ int main(int argc, char *argv[])
         case Action::Kind::Key: {
             for (int n = 0; n < a.repeat; ++n)
                 for (int k = 0; k < a.keys.count(); ++k) {
-                    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+                    // The window's own focus widget: offscreen, the window
+                    // may never become the active one.
+                    QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
                     QTest::keyClick(target, a.keys[k].key(), a.keys[k].keyboardModifiers());
                     QCoreApplication::processEvents();
                 }

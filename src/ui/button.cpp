@@ -187,7 +187,7 @@ void ButtonBase::keyPressEvent(QKeyEvent *e)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
         m_ripple.press(QRectF(rect()).center());
         m_ripple.release();
-        animateClick();
+        click(); // at once: no wall-clock timer behind the press
         e->accept();
         return;
     }
