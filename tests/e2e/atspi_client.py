@@ -8,6 +8,8 @@ import time
 import pyatspi
 
 APP_NAME = "copperwhistler"
+SETTLE_S = 0.8
+POLL_S = 0.3
 
 
 def log(*args):
@@ -98,7 +100,7 @@ def wait_for(root, predicate, what, timeout=15):
                     return acc
             except Exception:
                 continue
-        time.sleep(0.1)
+        time.sleep(POLL_S)
     fail(f"no {what} within {timeout} s", root)
 
 
@@ -133,17 +135,19 @@ def press(acc, root):
     except NotImplementedError:
         fail(f"{acc.name!r} offers no action", root)
     names = [action.getName(i) for i in range(action.nActions)]
-    for wanted in ("press", "click", "activate", "SetFocus"):
-        if wanted in names:
-            index = names.index(wanted)
+    lowered = [n.lower() for n in names]
+    for wanted in ("press", "click", "activate", "toggle"):
+        if wanted in lowered:
+            index = lowered.index(wanted)
             break
     else:
-        if not names:
-            fail(f"{acc.name!r} offers no action", root)
-        index = 0
+        fail(f"{acc.name!r} offers no press action, only {names}", root)
     if not action.doAction(index):
         fail(f"the action {names[index]!r} on {acc.name!r} failed", root)
     log(f"pressed {acc.name!r} ({role_of(acc)}, action {names[index]!r})")
+    # Let the screen settle (fades, page transitions) before looking again,
+    # as a person listening would.
+    time.sleep(SETTLE_S)
 
 
 def app_pid():

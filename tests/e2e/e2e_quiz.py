@@ -2,6 +2,7 @@
 answers all ten questions through the accessible option buttons, goes on
 with the accessible advance button, and reads the final score."""
 import re
+import time
 
 from atspi_client import (app_pid, fail, find_all, find_app, log, name_matches, named, press, wait_for)
 
@@ -20,7 +21,14 @@ wait_for(app, named("SUSTAINABILITY QUIZ"), "quiz title")
 right = 0
 for number in range(1, 11):
     wait_for(app, named(f"Question {number} of 10"), f"question {number}")
-    options = find_all(app, lambda a: a.getRoleName() == "push button" and re.match(r"^[A-D]: ", a.name or ""))
+    def option_buttons():
+        return find_all(app, lambda a: a.getRoleName() == "push button" and re.match(r"^[A-D]: ", a.name or ""))
+    options = option_buttons()
+    for _ in range(20):
+        if len(options) == 4:
+            break
+        time.sleep(0.3)
+        options = option_buttons()
     if len(options) != 4:
         fail(f"question {number}: expected 4 option buttons, saw {[o.name for o in options]}", app)
     # Always answer with the first option; the marking tells whether it was right.

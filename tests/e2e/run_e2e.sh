@@ -52,7 +52,8 @@ done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8
-"$binary" "$location" >"$work/app.log" 2>&1 &
+[[ -n "${E2E_KEEP_LOG:-}" ]] && trap 'cp "$work/app.log" "$E2E_KEEP_LOG"; cleanup' EXIT
+${E2E_WRAP:-} "$binary" "$location" >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
 
