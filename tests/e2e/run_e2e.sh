@@ -4,6 +4,8 @@
 # bus, the program with Qt's AT-SPI bridge on, then the Python AT-SPI client.
 # Usage: run_e2e.sh BINARY SCRIPT.py [LOCATION]
 # Every step is bounded in time, and everything started here is stopped.
+# For diagnosis: E2E_WRAP="gdb -q -batch -ex run -ex bt --args" runs the
+# program under a debugger; E2E_KEEP_LOG=FILE keeps its output.
 set -euo pipefail
 
 if [[ "${1:-}" != "--inside" ]]; then
