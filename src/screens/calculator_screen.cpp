@@ -59,6 +59,8 @@ CalculatorScreen::CalculatorScreen(QWidget *parent)
 
     m_bar = new ui::TopBar(QStringLiteral("IMPACT CALCULATORS"));
     connect(m_bar, &ui::TopBar::backPressed, this, [this] { AppRouter::goBack(this); });
+    AppRouter::addBackKeys(this);
+    AppRouter::takeFocusWhenShown(this);
     m_strip = new ui::TabStrip(_tabController, {{QStringLiteral("delete_outline"), QStringLiteral("Plastic Waste")},
                                                 {QStringLiteral("co2"), QStringLiteral("Carbon Footprint")},
                                                 {QStringLiteral("water_drop"), QStringLiteral("Water Savings")}});

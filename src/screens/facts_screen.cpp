@@ -219,6 +219,8 @@ FactsScreen::FactsScreen(RandomSource random, QWidget *parent)
 
     m_bar = new ui::TopBar(u"GREEN FACTS"_s);
     connect(m_bar, &ui::TopBar::backPressed, this, [this] { AppRouter::goBack(this); });
+    AppRouter::addBackKeys(this);
+    AppRouter::takeFocusWhenShown(this);
     setTopBar(m_bar);
 
     m_column = new ui::CenteredColumn(kMaxContentWidth, kWide.pagePadding);

@@ -91,7 +91,10 @@ HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // The digit keys choose a mission wherever the focus is on this screen;
+    // the screen itself holds it until Tab moves to an entry.
+    setFocusPolicy(Qt::ClickFocus);
+    AppRouter::takeFocusWhenShown(this);
 
     m_column = new ui::CenteredColumn(800, kWide.margin);
     m_column->setObjectName(QStringLiteral("homeContent"));

@@ -268,6 +268,7 @@ QuizScreen::QuizScreen(QWidget *parent) : ui::Scaffold(parent)
 
     auto *bar = new ui::TopBar(QStringLiteral("SUSTAINABILITY QUIZ"));
     connect(bar, &ui::TopBar::backPressed, this, [this] { AppRouter::goBack(this); });
+    AppRouter::addBackKeys(this);
     setTopBar(bar);
 
     m_content = new ui::CenteredColumn(kMaxContentWidth, kWide.pageMargin);
@@ -454,6 +455,10 @@ void QuizScreen::_buildQuizContent(bool compact)
         });
         m_tileLayout->addWidget(tile);
         m_tiles.push_back(tile);
+        // Tab follows the reading order: the tiles come before the button below them.
+        QWidget::setTabOrder(tile, m_advance);
+        QWidget::setTabOrder(m_advance, m_tryAgain);
+        QWidget::setTabOrder(m_tryAgain, m_home);
     }
     for (size_t k = 0; k < m_tiles.size(); ++k) {
         QuizOptionTile *tile = m_tiles[k];
@@ -604,6 +609,7 @@ void QuizScreen::_nextQuestion()
         ++_currentQuestionIndex;
         _selectedAnswer.reset();
         _isAnswered = false;
+        m_advance->setAccessibleDescription({});
         refresh();
         restartFade();
         m_scroll->ensureVisible(0, 0);
@@ -626,6 +632,8 @@ void QuizScreen::_resetQuiz()
     _selectedAnswer.reset();
     _isAnswered = false;
     _quizCompleted = false;
+    m_advance->setAccessibleDescription({});
+    m_tryAgain->setAccessibleDescription({});
     refresh();
     restartFade();
     m_scroll->ensureVisible(0, 0);
@@ -633,12 +641,18 @@ void QuizScreen::_resetQuiz()
 
 void QuizScreen::announce(const QString &message)
 {
-    // Screen readers hear the marking through the description of the
-    // running score, or of the verdict once the quiz is over.
+    // Screen readers hear the marking three ways: as an alert from the
+    // running score (or the verdict once the quiz is over), as that text's
+    // changed description, and as the description of the control the focus
+    // moves on to, which is read out with its name.
     ui::Text *target = m_scoreText ? m_scoreText : m_verdictText;
     target->setAccessibleDescription(message);
-    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent described(target, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleEvent alert(target, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QWidget *next = _quizCompleted ? static_cast<QWidget *>(m_tryAgain) : static_cast<QWidget *>(m_advance);
+    next->setAccessibleDescription(message);
 }
 
 void QuizScreen::moveFocusTo(QWidget *w, bool keyboard)

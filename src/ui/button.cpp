@@ -79,17 +79,25 @@ void Ripple::paint(QPainter &p, const QPainterPath &clip, const QColor &color) c
     p.restore();
 }
 
-void paintFocusRing(QPainter &p, const QRectF &rect, double radius)
+bool focusRingNeedsContrast(const QColor &fill)
+{
+    return fill.alpha() >= 128 && fill.lightnessF() >= 0.35;
+}
+
+void paintFocusRing(QPainter &p, const QRectF &rect, double radius, const QColor &fill)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor::fromRgba(AppTheme::terminalGreen), 2);
+    const bool onBright = focusRingNeedsContrast(fill);
+    QPen pen(onBright ? QColor(Qt::black) : QColor::fromRgba(AppTheme::terminalGreen), 2);
     pen.setStyle(Qt::DashLine);
     pen.setDashPattern({2, 2});
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const QRectF r = rect.adjusted(1, 1, -1, -1);
-    p.drawRoundedRect(r, std::max(0.0, radius - 1), std::max(0.0, radius - 1));
+    const double inset = onBright ? 4 : 1;
+    const QRectF r = rect.adjusted(inset, inset, -inset, -inset);
+    const double rr = std::max(0.0, std::min(radius - inset, std::min(r.width(), r.height()) / 2));
+    p.drawRoundedRect(r, rr, rr);
     p.restore();
 }
 
@@ -146,7 +154,7 @@ void ButtonBase::paintEvent(QPaintEvent *)
     }
     paintContent(p);
     if (showsFocusRing())
-        paintFocusRing(p, r, rad);
+        paintFocusRing(p, r, rad, m_look.fill);
 }
 
 void ButtonBase::enterEvent(QEnterEvent *e)

@@ -33,8 +33,12 @@ private:
     std::vector<Wave> m_waves;
 };
 
-// Paints the keyboard focus mark: a terminalGreen outline around a shape.
-void paintFocusRing(QPainter &p, const QRectF &rect, double radius);
+// Paints the keyboard focus mark: a terminalGreen dashed outline around a
+// shape. On a bright fill (the green filled buttons) green would vanish, so
+// the mark is drawn black, inset so a band of the fill frames it.
+void paintFocusRing(QPainter &p, const QRectF &rect, double radius, const QColor &fill = Qt::transparent);
+// Whether a fill is bright enough that the mark is drawn on it in black.
+bool focusRingNeedsContrast(const QColor &fill);
 
 // A button that can be focused, activated from the keyboard, clicked in
 // tests and read by screen readers, with hover layer, ripple and focus mark.
@@ -84,7 +88,9 @@ private:
     Look m_look;
     Ripple m_ripple;
     bool m_hovered = false;
-    bool m_keyboardFocus = false;
+    // Focus the program gives before any click (the one control of a
+    // screen, taken as the window opens) shows the mark too.
+    bool m_keyboardFocus = true;
 };
 
 // A button with an optional icon before a one-line label: the raised,

@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 #include <QtGlobal>
 #include <cmath>
+#include <optional>
 
 namespace ui {
 namespace Easing {
@@ -56,21 +57,40 @@ bool g_reduced = false;
 bool Motion::reduced() { return g_reduced; }
 void Motion::setReduced(bool reduced) { g_reduced = reduced; }
 
+namespace {
+// The first of the config folders (the user's, then the system's) whose
+// file sets the key decides, as the desktops themselves read them.
+std::optional<QString> firstSetting(const QString &file, const QString &key)
+{
+    for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString path = dir + file;
+        if (!QFile::exists(path))
+            continue;
+        QSettings settings(path, QSettings::IniFormat);
+        const QVariant v = settings.value(key);
+        if (v.isValid())
+            return v.toString().trimmed().toLower();
+    }
+    return std::nullopt;
+}
+} // namespace
+
 bool Motion::desktopWantsReducedMotion()
 {
-    // GTK desktops: gtk-enable-animations in the GTK settings file.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    for (const char *file : {"/gtk-3.0/settings.ini", "/gtk-4.0/settings.ini"}) {
-        QSettings gtk(config + QLatin1String(file), QSettings::IniFormat);
-        const QString v = gtk.value(QStringLiteral("Settings/gtk-enable-animations")).toString().toLower();
-        if (v == QLatin1String("false") || v == QLatin1String("0"))
+    // Only files are read: asking a settings daemon would delay the start.
+    // GTK desktops: gtk-enable-animations in either toolkit's settings file.
+    for (const char *file : {"/gtk-4.0/settings.ini", "/gtk-3.0/settings.ini"}) {
+        const auto v = firstSetting(QLatin1String(file), QStringLiteral("Settings/gtk-enable-animations"));
+        if (v && (*v == QLatin1String("false") || *v == QLatin1String("0") || *v == QLatin1String("no")))
             return true;
     }
     // KDE: AnimationDurationFactor 0 in kdeglobals.
-    QSettings kde(config + QStringLiteral("/kdeglobals"), QSettings::IniFormat);
-    const QVariant factor = kde.value(QStringLiteral("KDE/AnimationDurationFactor"));
-    if (factor.isValid() && factor.toDouble() == 0.0)
-        return true;
+    if (const auto v = firstSetting(QStringLiteral("/kdeglobals"), QStringLiteral("KDE/AnimationDurationFactor"))) {
+        bool ok = false;
+        const double factor = v->toDouble(&ok);
+        if (ok && factor <= 0.0)
+            return true;
+    }
     return false;
 }
 

@@ -57,7 +57,16 @@ void Snackbar::showMessage(const QString &message, const TextStyle &style, const
     raise();
     place();
     update();
-    Motion::start(m_run);
+    // Without motion the bar appears and goes at once, but it still stays
+    // its full time: the wait is reading time, not an animation to skip.
+    const int slide = Motion::reduced() ? 0 : kSlideMs;
+    m_in->setDuration(slide);
+    m_out->setDuration(slide);
+    if (slide == 0) {
+        m_shown = 1;
+        place();
+    }
+    m_run->start();
 }
 
 QString Snackbar::message() const { return m_text->text(); }

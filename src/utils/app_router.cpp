@@ -14,6 +14,7 @@
 #include "ui/text.h"
 
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
@@ -93,6 +94,49 @@ void AppRouter::goBack(QWidget *context)
     // Every move replaces the stack, so there is never a page beneath to
     // pop back to: going back always means going home.
     goHome(context);
+}
+
+namespace {
+class FocusOnShow : public QObject {
+public:
+    explicit FocusOnShow(QWidget *screen) : QObject(screen), m_screen(screen) { screen->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_screen && event->type() == QEvent::Show) {
+            QWidget *focus = m_screen->window()->focusWidget();
+            if (!focus || !m_screen->isAncestorOf(focus))
+                m_screen->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_screen;
+};
+} // namespace
+
+void AppRouter::takeFocusWhenShown(QWidget *screen)
+{
+    if (screen->focusPolicy() == Qt::NoFocus)
+        screen->setFocusPolicy(Qt::ClickFocus);
+    new FocusOnShow(screen);
+}
+
+void AppRouter::addBackKeys(QWidget *screen)
+{
+    for (const QKeySequence &seq : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
+                                    QKeySequence(Qt::Key_Backspace)}) {
+        auto *key = new QShortcut(seq, screen);
+        key->setObjectName(QStringLiteral("backKey:") + seq.toString(QKeySequence::PortableText));
+        key->setContext(Qt::WindowShortcut);
+        // A page being covered by the next one is closed already.
+        QObject::connect(key, &QShortcut::activated, screen, [screen] {
+            if (isOpen(screen))
+                goBack(screen);
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -89,6 +89,13 @@ public:
 
     static void goHome(QWidget *context);
     static void goBack(QWidget *context);
+    // Escape, Alt+Left and Backspace go back from `screen` while it is open.
+    // A focused text field keeps its Backspace: it claims the key first.
+    static void addBackKeys(QWidget *screen);
+    // When `screen` is shown it takes the keyboard focus (quietly, without a
+    // focus mark) unless something inside it holds it already, so that its
+    // keys work at once and Tab starts at its first control.
+    static void takeFocusWhenShown(QWidget *screen);
     static void goToQuiz(QWidget *context);
     static void goToFacts(QWidget *context);
     static void goToCalculator(QWidget *context);

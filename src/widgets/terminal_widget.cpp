@@ -6,6 +6,7 @@
 #include "ui/panel.h"
 #include "ui/text_scale.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QMouseEvent>
@@ -58,6 +59,33 @@ std::vector<int> graphemeEnds(const QString &text)
     return ends;
 }
 
+namespace {
+// Screen readers meet the banner as static text holding all of it, however
+// much has been typed so far.
+class TerminalWidgetAccessible : public QAccessibleWidget {
+public:
+    explicit TerminalWidgetAccessible(TerminalWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString banner = static_cast<const TerminalWidget *>(widget())->text();
+        if (t == QAccessible::Value)
+            return banner;
+        if (t == QAccessible::Name) {
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? banner : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *terminalAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TerminalWidget") && object && object->isWidgetType())
+        return new TerminalWidgetAccessible(static_cast<TerminalWidget *>(object));
+    return nullptr;
+}
+} // namespace
+
 TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<void()> onComplete,
                                int typingSpeedMs, QWidget *parent)
     : QWidget(parent), m_text(text), m_animate(animate), m_onComplete(std::move(onComplete)),
@@ -68,6 +96,11 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     QSizePolicy sp = sizePolicy();
     sp.setHeightForWidth(true);
     setSizePolicy(sp);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(terminalAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled)
     setAccessibleName(text); // the whole banner, not the part typed so far
 
     // The glow pulses 0 → 1 in 2 s and back in 2 s, for as long as the box exists.
@@ -494,9 +527,24 @@ MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(pa
     _drops.reserve(kDrops);
     for (int i = 0; i < kDrops; ++i)
         _drops.emplace_back();
+    if (ui::Motion::reduced())
+        freeze();
     if (m_child) {
         m_child->setParent(this);
         m_child->setGeometry(rect());
+    }
+}
+
+void MatrixBackground::freeze()
+{
+    // Still rain: the drops stand spread down the window instead of all
+    // waiting above its top edge, and no frame clock ever moves them.
+    for (int i = 0; i < int(_drops.size()); ++i) {
+        MatrixDrop &d = _drops[size_t(i)];
+        const double across = d.x + 0.6180339887 * (i + 1);
+        const double down = 0.7548776662 * (i + 1);
+        d.x = across - std::floor(across);
+        d.y = 0.2 + 0.85 * (down - std::floor(down));
     }
 }
 

@@ -204,6 +204,7 @@ protected:
 
 private:
     void updateRunning();
+    void freeze();
     QWidget *m_child;
     QVariantAnimation *_animationController;
     std::vector<MatrixDrop> _drops;
