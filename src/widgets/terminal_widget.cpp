@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "ui/icon.h"
 #include "ui/motion.h"
+#include "ui/on_screen.h"
 #include "ui/panel.h"
 #include "ui/text_scale.h"
 
@@ -79,6 +80,7 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     _glowController->setLoopCount(-1);
     connect(_glowController, &QVariantAnimation::valueChanged, this, [this] { applyGlow(); });
     applyGlow();
+    m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateGlowClock(); });
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_layoutWidth = -2;
         updateGeometry();
@@ -108,9 +110,21 @@ void TerminalWidget::showEvent(QShowEvent *e)
     if (m_started)
         return;
     m_started = true;
-    if (!ui::Motion::reduced())
-        _glowController->start();
+    updateGlowClock();
     startRun();
+}
+
+void TerminalWidget::updateGlowClock()
+{
+    // The pulse needs a frame per refresh: it pauses, where it stands,
+    // while nobody can see it.
+    const bool run = m_started && !ui::Motion::reduced() && m_onScreen->isOnScreen();
+    if (run && _glowController->state() == QAbstractAnimation::Paused)
+        _glowController->resume();
+    else if (run && _glowController->state() == QAbstractAnimation::Stopped)
+        _glowController->start();
+    else if (!run && _glowController->state() == QAbstractAnimation::Running)
+        _glowController->pause();
 }
 
 void TerminalWidget::setText(const QString &text)
@@ -498,6 +512,7 @@ MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(pa
         m_child->setParent(this);
         m_child->setGeometry(rect());
     }
+    m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateRunning(); });
 }
 
 bool MatrixBackground::isRaining() const { return _animationController->state() == QAbstractAnimation::Running; }
@@ -526,45 +541,10 @@ void MatrixBackground::resizeEvent(QResizeEvent *)
         m_child->setGeometry(rect());
 }
 
-void MatrixBackground::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (window() != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = window();
-        m_watchedWindow->installEventFilter(this);
-    }
-    updateRunning();
-}
-
-void MatrixBackground::hideEvent(QHideEvent *e)
-{
-    QWidget::hideEvent(e);
-    updateRunning();
-}
-
-bool MatrixBackground::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow) {
-        switch (event->type()) {
-        case QEvent::WindowStateChange:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Expose:
-            updateRunning();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void MatrixBackground::updateRunning()
 {
     // No frames while nobody can see the rain: hidden, minimised, or still.
-    const bool visible = isVisible() && !window()->isMinimized() && !ui::Motion::reduced();
+    const bool visible = m_onScreen->isOnScreen() && !ui::Motion::reduced();
     if (visible && _animationController->state() != QAbstractAnimation::Running)
         _animationController->start();
     else if (!visible && _animationController->state() == QAbstractAnimation::Running)

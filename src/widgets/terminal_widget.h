@@ -18,6 +18,7 @@ class QTextLayout;
 
 namespace ui {
 class Icon;
+class OnScreenWatch;
 }
 
 // ---------------------------------------------------------------------------
@@ -77,6 +78,7 @@ private:
     void setView(const TypewriterView &v);
     void enterPause(bool tapped = false);
     void applyGlow();
+    void updateGlowClock();
     QTextLayout &layoutFor(int width) const;
 
     QString m_text;
@@ -88,6 +90,7 @@ private:
     Phase m_phase = Phase::Typing;
     TypewriterView m_view{0, false};
     QVariantAnimation *_glowController = nullptr;
+    ui::OnScreenWatch *m_onScreen = nullptr;
     QVariantAnimation *m_run = nullptr;
     QPauseAnimation *m_pause = nullptr;
     bool m_started = false;
@@ -198,14 +201,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
-    void showEvent(QShowEvent *) override;
-    void hideEvent(QHideEvent *) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateRunning();
     QWidget *m_child;
     QVariantAnimation *_animationController;
     std::vector<MatrixDrop> _drops;
-    QWidget *m_watchedWindow = nullptr;
+    ui::OnScreenWatch *m_onScreen;
 };
