@@ -80,7 +80,7 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     _glowController->setLoopCount(-1);
     connect(_glowController, &QVariantAnimation::valueChanged, this, [this] { applyGlow(); });
     applyGlow();
-    m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateGlowClock(); });
+    m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateClocks(); });
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_layoutWidth = -2;
         updateGeometry();
@@ -110,21 +110,28 @@ void TerminalWidget::showEvent(QShowEvent *e)
     if (m_started)
         return;
     m_started = true;
-    updateGlowClock();
+    updateClocks();
     startRun();
 }
 
-void TerminalWidget::updateGlowClock()
+void TerminalWidget::updateClocks()
 {
-    // The pulse needs a frame per refresh: it pauses, where it stands,
-    // while nobody can see it.
-    const bool run = m_started && !ui::Motion::reduced() && m_onScreen->isOnScreen();
+    // The pulse and the typing need a frame per refresh: they pause, where
+    // they stand, while nobody can see them.
+    const bool onScreen = m_onScreen->isOnScreen();
+    const bool run = m_started && !ui::Motion::reduced() && onScreen;
     if (run && _glowController->state() == QAbstractAnimation::Paused)
         _glowController->resume();
     else if (run && _glowController->state() == QAbstractAnimation::Stopped)
         _glowController->start();
     else if (!run && _glowController->state() == QAbstractAnimation::Running)
         _glowController->pause();
+    if (m_run && m_phase == Phase::Typing) {
+        if (onScreen && m_run->state() == QAbstractAnimation::Paused)
+            m_run->resume();
+        else if (!onScreen && m_run->state() == QAbstractAnimation::Running)
+            m_run->pause();
+    }
 }
 
 void TerminalWidget::setText(const QString &text)
@@ -163,6 +170,7 @@ void TerminalWidget::startRun()
         return;
     }
     m_run->start();
+    updateClocks();
 }
 
 void TerminalWidget::enterPause(bool tapped)

@@ -78,7 +78,7 @@ private:
     void setView(const TypewriterView &v);
     void enterPause(bool tapped = false);
     void applyGlow();
-    void updateGlowClock();
+    void updateClocks();
     QTextLayout &layoutFor(int width) const;
 
     QString m_text;
