@@ -5,7 +5,7 @@ set -euo pipefail
 
 pkgs=(g++ cmake make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-ipafont-gothic)
 if [[ "${1:-}" == "--test" ]]; then
-  pkgs+=(libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi qt6-gtk-platformtheme)
+  pkgs+=(ccache libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi qt6-gtk-platformtheme)
 fi
 
 missing=()
