@@ -99,7 +99,11 @@ double TerminalWidget::glowValue() const
 
 void TerminalWidget::applyGlow()
 {
-    const double g = ui::Motion::reduced() ? 0.0 : glowValue();
+    double g = ui::Motion::reduced() ? 0.0 : glowValue();
+    // The pulse moves the glow's alpha through 26 values only (10 % to 20 %
+    // of 255): held at those steps, the box repaints when its pixels change
+    // (12 times a second) instead of on every frame.
+    g = std::round(g * 25) / 25;
     ui::Glow::set(this, ui::BoxShadow{ui::withOpacity(rgba(AppTheme::terminalGreen), 0.1 + 0.1 * g), 10 + 5 * g, 1, {}},
                   0);
 }
