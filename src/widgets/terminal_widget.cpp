@@ -88,7 +88,9 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     });
 }
 
-TerminalWidget::~TerminalWidget() = default;
+// The watch goes first: a window closed by its destructor is hidden, and
+// no callback may reach a half-destroyed widget.
+TerminalWidget::~TerminalWidget() { delete m_onScreen; }
 
 double TerminalWidget::glowValue() const
 {
@@ -526,6 +528,8 @@ MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(pa
     }
     m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateRunning(); });
 }
+
+MatrixBackground::~MatrixBackground() { delete m_onScreen; }
 
 bool MatrixBackground::isRaining() const { return _animationController->state() == QAbstractAnimation::Running; }
 

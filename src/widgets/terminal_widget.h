@@ -192,6 +192,7 @@ public:
     static constexpr int kDrops = 20;
 
     explicit MatrixBackground(QWidget *child, QWidget *parent = nullptr);
+    ~MatrixBackground() override;
     QWidget *child() const { return m_child; }
     const std::vector<MatrixDrop> &drops() const { return _drops; }
     bool isRaining() const;
