@@ -42,7 +42,7 @@ print(f"{'benchmark':<24} {'cpu ms':>10} {'real ms':>10}  {'target':<22} result"
 for b in data["benchmarks"]:
     if b.get("aggregate_name") != "median":
         continue
-    name = b["run_name"]
+    name = b["run_name"].split("/")[0]
     cpu = b["cpu_time"] * scale[b["time_unit"]]
     real = b["real_time"] * scale[b["time_unit"]]
     target, limit = limits.get(name, ("-", float("inf")))
