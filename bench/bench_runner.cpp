@@ -2,7 +2,7 @@
 // display it is given (scripts/bench.sh runs it under Xvfb), and prints one
 // table: figure, project, floor, ratio, target, pass/fail.
 //
-//   bench-runner APP FLOOR [--runs N] [--seconds S]
+//   bench-runner APP FLOOR [--runs N] [--seconds S] [--only startup|steady|hidden|memory]
 //
 // Start-up: CLOCK_MONOTONIC read just before fork+exec; the process writes
 //   its own CLOCK_MONOTONIC after its first frame is painted and flushed
@@ -276,12 +276,16 @@ int main(int argc, char **argv)
     }
     const std::string app = argv[1], floor = argv[2];
     int runs = 15, seconds = 10;
+    std::string only;
     for (int i = 3; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seconds"))
             seconds = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--only"))
+            only = argv[i + 1];
     }
+    auto wanted = [&](const char *figure) { return only.empty() || only == figure; };
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "bench-runner: no DISPLAY (run it under xvfb-run)\n");
         return 2;
@@ -295,6 +299,7 @@ int main(int argc, char **argv)
     };
 
     // Start-up: one discarded run each warms the font and disk caches.
+    if (wanted("startup")) {
     startupMs({app});
     startupMs({floor});
     std::vector<double> a, f;
@@ -304,22 +309,26 @@ int main(int argc, char **argv)
     }
     const double sa = median(a), sf = median(f);
     row({"start-up to first frame, median", "ms", sa, sf, "<= 1.3 x floor", sa > 0 && sa <= 1.3 * sf});
-
+    }
+    if (wanted("steady")) {
     const Steady home = steady({app}, seconds, false);
     const Steady floorRepaint = steady({floor, "--repaint"}, seconds, false);
     row({"home screen CPU, 60 Hz", "% core", home.cpuPercent, floorRepaint.cpuPercent,
          "<= 1.5 x floor and < 10 %",
          home.cpuPercent >= 0 && home.cpuPercent <= 1.5 * floorRepaint.cpuPercent && home.cpuPercent < 10});
     row({"home screen frames per second", "fps", home.fps, floorRepaint.fps, ">= 58", home.fps >= 58});
-
+    }
+    if (wanted("hidden")) {
     const Steady hidden = steady({app}, seconds, true);
     const Steady floorHidden = steady({floor}, seconds, true);
     row({"unmapped window CPU", "% core", hidden.cpuPercent, floorHidden.cpuPercent, "< 0.5 %",
          hidden.cpuPercent >= 0 && hidden.cpuPercent < 0.5});
     row({"unmapped window frames per second", "fps", hidden.fps, floorHidden.fps, "0", hidden.fps == 0});
-
+    }
+    if (wanted("memory")) {
     const double ma = peakMemoryMb({app}, true), mf = peakMemoryMb({floor}, false);
     row({"peak RSS after every screen", "MB", ma, mf, "<= floor + 40 MB", ma > 0 && ma <= mf + 40});
+    }
 
     return allPass ? 0 : 1;
 }
