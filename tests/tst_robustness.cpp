@@ -8,10 +8,12 @@
 #include "screens/quiz_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
+#include "ui/text_scale.h"
 #include "utils/app_router.h"
 #include "widgets/terminal_widget.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void leavingScreensMidAnimation();
     void closingWindowMidTransition_data();
     void closingWindowMidTransition();
+    void contentNarrowsBackWithTheWindow_data();
+    void contentNarrowsBackWithTheWindow();
 };
 
 namespace {
@@ -300,6 +304,44 @@ void RobustnessTest::closingWindowMidTransition()
     QVERIFY(!alive);
     QVERIFY(!home);
     clock.advance(1000); // nothing left behind fires
+}
+
+void RobustnessTest::contentNarrowsBackWithTheWindow_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<double>("scale");
+    for (const QString &location : {QStringLiteral("/"), QStringLiteral("/quiz"), QStringLiteral("/facts"),
+                                    QStringLiteral("/calculator")})
+        for (double scale : {1.0, 1.2})
+            QTest::addRow("%s at text scale %.1f", qPrintable(location), scale) << location << scale;
+}
+
+// Wide, then as narrow as the window goes: every scroll area's content comes
+// back to (about) the viewport's width instead of staying as wide as it was.
+void RobustnessTest::contentNarrowsBackWithTheWindow()
+{
+    QFETCH(QString, location);
+    QFETCH(double, scale);
+    ManualClock clock;
+    ui::TextScale::instance().setSystemFactor(scale);
+    CopperwhistlerApp window(location);
+    window.show();
+    clock.advance(3500);
+    for (int width : {2560, 320, 1280, 320}) {
+        window.resize(width, 800);
+        clock.advance(100);
+    }
+    const auto areas = window.router()->currentScreen()->findChildren<QScrollArea *>();
+    QVERIFY(!areas.isEmpty());
+    for (QScrollArea *area : areas) {
+        if (!area->isVisible() || !area->widget())
+            continue;
+        QVERIFY2(area->widget()->width() <= area->viewport()->width() + 60,
+                 qPrintable(QStringLiteral("content %1 wide in a viewport %2 wide")
+                                .arg(area->widget()->width())
+                                .arg(area->viewport()->width())));
+    }
+    ui::TextScale::instance().setSystemFactor(1.0);
 }
 
 QTEST_MAIN(RobustnessTest)
