@@ -64,8 +64,13 @@ struct Soak {
             log.pop_front();
     }
 
-    [[noreturn]] void fail(const QString &why)
+    [[noreturn]] void fail(const QString &why, QWidget *culprit = nullptr)
     {
+        // The culprit's ancestry with each geometry shows where it went wrong.
+        for (QWidget *a = culprit; a && a != window; a = a->parentWidget())
+            std::fprintf(stderr, "  in %s at %d,%d %dx%d (minimum %dx%d, hint %dx%d)\n", qPrintable(describe(a)),
+                         a->x(), a->y(), a->width(), a->height(), a->minimumSizeHint().width(),
+                         a->minimumSizeHint().height(), a->sizeHint().width(), a->sizeHint().height());
         std::fprintf(stderr, "INVARIANT BROKEN after event #%lld: %s\nlocation %s, window %dx%d, text scale %.2f\n"
                              "latest events:\n",
                      eventIndex, qPrintable(why), qPrintable(window->router()->location()), window->width(),
@@ -332,7 +337,8 @@ struct Soak {
                              .arg(describeFull(w))
                              .arg(r.left())
                              .arg(r.right())
-                             .arg(area->viewport()->width()));
+                             .arg(area->viewport()->width()),
+                         w);
             } else {
                 const QRect r = rectIn(w, window);
                 if (!win.adjusted(-slack, -slack, slack, slack).contains(r))
@@ -343,7 +349,8 @@ struct Soak {
                              .arg(r.width())
                              .arg(r.height())
                              .arg(win.width())
-                             .arg(win.height()));
+                             .arg(win.height()),
+                         w);
             }
         }
     }
