@@ -2,10 +2,12 @@
 // a seeded stream of random user events and checks the program's
 // invariants after every one of them.
 //
-//   copperwhistler-soak [--seed N] [--events N] [--verbose]
+//   copperwhistler-soak [--seed N] [--events N] [--verbose] [--keep-going]
 //
 // Exit status 0: no invariant broke; 1: one broke (the message names the
-// event, and the seed replays the run exactly); a crash is a crash.
+// event, and the seed replays the run exactly); a crash is a crash. With
+// --keep-going the run goes on past broken invariants and ends with a
+// count of each kind.
 //
 // The window keeps its minimum size (320 x 480): a resize below it is
 // clamped as a window manager would, so sizes between 200 and 320 wide
@@ -38,7 +40,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cstdio>
+#include <QRegularExpression>
 #include <deque>
+#include <map>
 #include <random>
 
 namespace {
@@ -50,6 +54,12 @@ struct Soak {
     std::deque<QString> log; // the latest events, for the failure report
     qint64 eventIndex = 0;
     bool verbose = false;
+    bool keepGoing = false;
+    struct Failure {
+        qint64 count = 0;
+        qint64 firstEvent = 0;
+    };
+    std::map<QString, Failure> failures;
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
@@ -64,8 +74,17 @@ struct Soak {
             log.pop_front();
     }
 
-    [[noreturn]] void fail(const QString &why, QWidget *culprit = nullptr)
+    // Reports a broken invariant. Without --keep-going the run ends here;
+    // with it, each kind of failure (the message without its numbers) is
+    // reported in full once and counted, and the run goes on.
+    void fail(const QString &why, QWidget *culprit = nullptr)
     {
+        QString kind = why;
+        kind.remove(QRegularExpression(QStringLiteral("[0-9]+")));
+        Failure &f = failures[kind];
+        if (f.count++ > 0 && keepGoing)
+            return;
+        f.firstEvent = eventIndex;
         // The culprit's ancestry with each geometry shows where it went wrong.
         for (QWidget *a = culprit; a && a != window; a = a->parentWidget())
             std::fprintf(stderr, "  in %s at %d,%d %dx%d (minimum %dx%d, hint %dx%d)\n", qPrintable(describe(a)),
@@ -78,7 +97,8 @@ struct Soak {
         for (const QString &l : log)
             std::fprintf(stderr, "  %s\n", qPrintable(l));
         std::fflush(stderr);
-        std::_Exit(1);
+        if (!keepGoing)
+            std::_Exit(1);
     }
 
     QPoint randomPoint()
@@ -245,8 +265,10 @@ struct Soak {
         if (router->pageCount() != 1)
             fail(QStringLiteral("the router holds %1 pages").arg(router->pageCount()));
         QWidget *screen = router->currentScreen();
-        if (!screen)
+        if (!screen) {
             fail(QStringLiteral("no current screen"));
+            return;
+        }
         if (auto *quiz = qobject_cast<QuizScreen *>(screen)) {
             const int n = int(QuizData::questions().size());
             const int index = quiz->currentQuestionIndex();
@@ -365,6 +387,7 @@ int main(int argc, char *argv[])
     quint64 seed = 1;
     qint64 events = 2000;
     bool verbose = false;
+    bool keepGoing = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seed") && i + 1 < args.size())
@@ -373,8 +396,10 @@ int main(int argc, char *argv[])
             events = args[++i].toLongLong();
         else if (args[i] == QLatin1String("--verbose"))
             verbose = true;
+        else if (args[i] == QLatin1String("--keep-going"))
+            keepGoing = true;
         else {
-            std::fprintf(stderr, "Usage: copperwhistler-soak [--seed N] [--events N] [--verbose]\n");
+            std::fprintf(stderr, "Usage: copperwhistler-soak [--seed N] [--events N] [--verbose] [--keep-going]\n");
             return 2;
         }
     }
@@ -388,7 +413,7 @@ int main(int argc, char *argv[])
     window.show();
     clock.advance(100);
 
-    Soak soak{std::mt19937_64(seed), &clock, &window, {}, 0, verbose};
+    Soak soak{std::mt19937_64(seed), &clock, &window, {}, 0, verbose, keepGoing, {}};
     qint64 settledChecks = 0;
     for (qint64 i = 0; i < events; ++i) {
         soak.eventIndex = i;
@@ -407,7 +432,15 @@ int main(int argc, char *argv[])
             }
         }
     }
-    std::printf("soak: seed %llu, %lld events, %lld settled layout checks, %.1f s: no invariant broken\n",
-                (unsigned long long)seed, (long long)events, (long long)settledChecks, wall.elapsed() / 1000.0);
-    return 0;
+    std::printf("soak: seed %llu, %lld events, %lld settled layout checks, %.1f s: ", (unsigned long long)seed,
+                (long long)events, (long long)settledChecks, wall.elapsed() / 1000.0);
+    if (soak.failures.empty()) {
+        std::printf("no invariant broken\n");
+        return 0;
+    }
+    std::printf("%zu kinds of broken invariant\n", soak.failures.size());
+    for (const auto &[kind, f] : soak.failures)
+        std::printf("  %lld x (first after event #%lld): %s\n", (long long)f.count, (long long)f.firstEvent,
+                    qPrintable(kind));
+    return 1;
 }
