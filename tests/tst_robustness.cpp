@@ -39,6 +39,7 @@ private Q_SLOTS:
     void closingWindowMidTransition();
     void contentNarrowsBackWithTheWindow_data();
     void contentNarrowsBackWithTheWindow();
+    void everyEndlessAnimationPausesWhileHidden();
 };
 
 namespace {
@@ -342,6 +343,36 @@ void RobustnessTest::contentNarrowsBackWithTheWindow()
                                 .arg(area->viewport()->width())));
     }
     ui::TextScale::instance().setSystemFactor(1.0);
+}
+
+// A hidden window costs no frames: the rain, the banner's glow and its
+// typing all stand still, and go on from where they were once shown again.
+void RobustnessTest::everyEndlessAnimationPausesWhileHidden()
+{
+    ManualClock clock;
+    CopperwhistlerApp window(QStringLiteral("/"));
+    window.resize(800, 600);
+    window.show();
+    clock.advance(1000);
+    auto *rain = window.findChild<MatrixBackground *>();
+    auto *banner = window.findChild<TerminalWidget *>();
+    QVERIFY(rain && banner);
+    QVERIFY(rain->isRaining());
+    QCOMPARE(banner->phase(), TerminalWidget::Phase::Typing);
+    window.hide();
+    const QString typed = banner->shownText();
+    const double glow = banner->glowValue();
+    const double drop = rain->drops()[0].y;
+    clock.advance(2500);
+    QVERIFY(!rain->isRaining());
+    QCOMPARE(banner->shownText(), typed);
+    QCOMPARE(banner->glowValue(), glow);
+    QCOMPARE(rain->drops()[0].y, drop);
+    window.show();
+    clock.advance(500);
+    QVERIFY(rain->isRaining());
+    QVERIFY(banner->shownText().size() > typed.size());
+    QVERIFY(banner->glowValue() != glow);
 }
 
 QTEST_MAIN(RobustnessTest)
