@@ -209,19 +209,47 @@ QString TerminalWidget::shownText() const
     return m_view.shown == 0 ? QString() : m_text.left(m_ends[m_view.shown - 1]);
 }
 
+namespace {
+// Whether every line of a layout ends at a line break (or the end) and,
+// unwrapped, still fits the width: then the size hint, which lays the
+// whole text out again unwrapped, cannot exceed the width.
+bool fitsUnwrapped(const QTextLayout &layout, int width)
+{
+    const QString &t = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        const bool hardEnd = end >= t.size() || (end > 0 && t.at(end - 1) == QChar::LineSeparator);
+        if (!hardEnd || int(std::ceil(line.horizontalAdvance())) + 1 > width)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void TerminalWidget::setView(const TypewriterView &v)
 {
     if (v == m_view)
         return;
     const bool textChanged = v.shown != m_view.shown;
+    // Typing only appends and the cursor only blinks: the lines above the
+    // one the cursor stood on keep their pixels, so they are not repainted.
+    int dirtyTop = 0;
+    if (m_layout && m_layoutWidth == width() && m_layoutShown == m_view.shown && v.shown >= m_view.shown) {
+        const int oldEnd = m_view.shown == 0 ? 0 : m_ends[m_view.shown - 1];
+        const QTextLine line = m_layout->lineForTextPosition(oldEnd);
+        if (line.isValid())
+            dirtyTop = std::max(0, int(std::floor(line.y())));
+    }
     m_view = v;
     if (textChanged) {
         const QSize before = m_layout ? QSize(m_layoutWidth, int(m_layoutHeight)) : QSize();
-        layoutFor(width());
-        if (!m_layout || QSize(m_layoutWidth, int(m_layoutHeight)) != before || sizeHint().width() > width())
+        QTextLayout &layout = layoutFor(width());
+        if (!m_layout || QSize(m_layoutWidth, int(m_layoutHeight)) != before ||
+            (!fitsUnwrapped(layout, width()) && sizeHint().width() > width()))
             updateGeometry();
     }
-    update();
+    update(QRect(0, dirtyTop, width(), height() - dirtyTop));
 }
 
 QTextLayout &TerminalWidget::layoutFor(int width) const
