@@ -9,7 +9,7 @@
 //   (COPPERWHISTLER_FIRST_FRAME_STAMP). Median of N runs, alternating.
 // CPU: utime+stime from /proc/PID/stat over S seconds, after the home
 //   screen's 4 s reveal; frames are the repaint passes the process counted
-//   (COPPERWHISTLER_FRAME_COUNT) in the same seconds.
+//   (COPPERWHISTLER_FRAME_COUNT) in the same seconds. Median of 3 rounds.
 // Hidden: the same with the window unmapped (xdotool windowunmap).
 // Memory: VmHWM after visiting every screen by keys and the Back button.
 #include <algorithm>
@@ -311,8 +311,18 @@ int main(int argc, char **argv)
     row({"start-up to first frame, median", "ms", sa, sf, "<= 1.3 x floor", sa > 0 && sa <= 1.3 * sf});
     }
     if (wanted("steady")) {
-    const Steady home = steady({app}, seconds, false);
-    const Steady floorRepaint = steady({floor, "--repaint"}, seconds, false);
+    // CPU shares of a few per cent move with whatever else the machine
+    // does: three rounds, alternating, and the median of each.
+    std::vector<double> hc, hf, fc, ff;
+    for (int round = 0; round < 3; ++round) {
+        const Steady h = steady({app}, seconds, false), f = steady({floor, "--repaint"}, seconds, false);
+        hc.push_back(h.cpuPercent);
+        hf.push_back(h.fps);
+        fc.push_back(f.cpuPercent);
+        ff.push_back(f.fps);
+    }
+    const Steady home{median(hc), median(hf)};
+    const Steady floorRepaint{median(fc), median(ff)};
     row({"home screen CPU, 60 Hz", "% core", home.cpuPercent, floorRepaint.cpuPercent,
          "<= 1.5 x floor and < 10 %",
          home.cpuPercent >= 0 && home.cpuPercent <= 1.5 * floorRepaint.cpuPercent && home.cpuPercent < 10});
