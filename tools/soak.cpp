@@ -21,7 +21,8 @@
 // last event): no visible widget lies outside its window horizontally or
 // vertically; inside a scroll area, none lies beyond the viewport's width.
 // Bare containers (plain QWidget, ui::CenteredColumn) draw nothing and are
-// not checked themselves, only what they hold.
+// not checked themselves, only what they hold; the snack bar, which slides
+// in from beyond the bottom edge by design, is not checked.
 #include "copperwhistler_app.h"
 #include "models/quiz_model.h"
 #include "screens/facts_screen.h"
@@ -332,6 +333,13 @@ struct Soak {
             // Bare containers draw nothing: their margins may run over the
             // edge while everything they show still fits.
             if (w->metaObject() == &QWidget::staticMetaObject || w->inherits("ui::CenteredColumn"))
+                continue;
+            // The snack bar slides in from below the window's edge and back
+            // out again by design, for seconds after its action.
+            bool sliding = false;
+            for (QWidget *a = w; a && !sliding; a = a->parentWidget())
+                sliding = a->inherits("ui::Snackbar");
+            if (sliding)
                 continue;
             // Inside a scroll area, the viewport is the window: content may
             // run on below it (that is what scrolling is for), not beside it.
