@@ -5,7 +5,7 @@ set -euo pipefail
 
 pkgs=(g++ cmake make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-ipafont-gothic)
 if [[ "${1:-}" == "--test" ]]; then
-  pkgs+=(libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xclip xdotool qt6-gtk-platformtheme appstream desktop-file-utils)
+  pkgs+=(ccache libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xclip xdotool qt6-gtk-platformtheme appstream desktop-file-utils)
 fi
 
 missing=()

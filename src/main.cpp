@@ -1,4 +1,5 @@
 #include "copperwhistler_app.h"
+#include "utils/frame_probe.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     CopperwhistlerApp::prepareApplication();
 
     CopperwhistlerApp window(cl.location);
+    FrameProbe::installFromEnvironment(&window);
     window.show();
     return app.exec();
 }

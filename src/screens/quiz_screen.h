@@ -45,6 +45,13 @@ public:
     static constexpr int kFadeMs = 500;
     static constexpr int kMaxContentWidth = 800;
 
+    // Read-only views of the state, for tests and the soak run.
+    int currentQuestionIndex() const { return _currentQuestionIndex; }
+    int score() const { return _score; }
+    std::optional<int> selectedAnswer() const { return _selectedAnswer; }
+    bool isAnswered() const { return _isAnswered; }
+    bool isCompleted() const { return _quizCompleted; }
+
 protected:
     void compactChanged() override;
     void keyPressEvent(QKeyEvent *) override;

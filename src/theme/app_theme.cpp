@@ -59,7 +59,7 @@ void AppTheme::loadFonts()
     static const bool loaded = [] {
         for (const char *file : {"SourceCodePro-Light.ttf", "SourceCodePro-Regular.ttf", "SourceCodePro-Medium.ttf",
                                  "SourceCodePro-Semibold.ttf", "SourceCodePro-Bold.ttf", "SourceCodePro-LightIt.ttf",
-                                 "SourceCodePro-It.ttf", "material-icons.woff2"}) {
+                                 "SourceCodePro-It.ttf", "material-icons.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
             if (id < 0)
                 qWarning("Could not load embedded font %s", file);

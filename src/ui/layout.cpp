@@ -34,6 +34,28 @@ int CenteredColumn::columnWidthFor(int outerWidth) const
     return std::max(0, std::min(m_maxWidth, outerWidth - 2 * m_padding));
 }
 
+namespace {
+// The side margins grow with the width to centre the column. Counted in the
+// size hints they made a wider widget ask for a wider minimum, and a scroll
+// area that had once widened its content never narrowed it again.
+QSize withPaddingOnly(QSize s, const QMargins &m, int padding)
+{
+    if (s.isValid())
+        s.rwidth() -= m.left() + m.right() - 2 * padding;
+    return s;
+}
+} // namespace
+
+QSize CenteredColumn::sizeHint() const
+{
+    return withPaddingOnly(QWidget::sizeHint(), m_layout->contentsMargins(), m_padding);
+}
+
+QSize CenteredColumn::minimumSizeHint() const
+{
+    return withPaddingOnly(QWidget::minimumSizeHint(), m_layout->contentsMargins(), m_padding);
+}
+
 void CenteredColumn::resizeEvent(QResizeEvent *e)
 {
     updateMargins();

@@ -22,6 +22,8 @@ public:
     int padding() const { return m_padding; }
     // The width the column's items are laid out at for a given outer width.
     int columnWidthFor(int outerWidth) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *) override;

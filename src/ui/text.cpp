@@ -37,7 +37,7 @@ double Text::scale() const { return m_scaled ? TextScale::instance().factor() : 
 
 void Text::invalidate()
 {
-    m_cache.reset();
+    m_cache = {};
     updateGeometry();
     update();
 }
@@ -96,8 +96,9 @@ const Text::Layout &Text::layoutFor(double width) const
     const double s = scale();
     if (!m_wrap)
         width = -1;
-    if (m_cache && m_cache->width == width && m_cache->scale == s)
-        return *m_cache;
+    for (size_t i = width < 0 ? 0 : 1; i < (width < 0 ? 1 : m_cache.size()); ++i)
+        if (m_cache[i] && m_cache[i]->width == width && m_cache[i]->scale == s)
+            return *m_cache[i];
 
     auto lay = std::make_shared<Layout>();
     lay->width = width;
@@ -166,8 +167,13 @@ const Text::Layout &Text::layoutFor(double width) const
         }
     }
     lay->height = y;
-    m_cache = lay;
-    return *m_cache;
+    if (width < 0) {
+        m_cache[0] = lay;
+    } else {
+        m_cache[2] = std::move(m_cache[1]);
+        m_cache[1] = lay;
+    }
+    return *lay;
 }
 
 QSize Text::sizeHint() const

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTextLayout>
+#include <array>
 #include <memory>
 
 namespace ui {
@@ -54,7 +55,10 @@ private:
     bool m_wrap = true;
     int m_maxLines = 0;
     bool m_scaled = true;
-    mutable std::shared_ptr<Layout> m_cache;
+    // Layouts kept: [0] unconstrained (the size hint), [1] and [2] the two
+    // widths asked for most recently. A layout pass asks for the size hint
+    // and a height for the width in turn; one slot re-laid the text each time.
+    mutable std::array<std::shared_ptr<Layout>, 3> m_cache;
 };
 
 } // namespace ui

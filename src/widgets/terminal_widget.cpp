@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "ui/icon.h"
 #include "ui/motion.h"
+#include "ui/on_screen.h"
 #include "ui/panel.h"
 #include "ui/text_scale.h"
 
@@ -112,6 +113,7 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     _glowController->setLoopCount(-1);
     connect(_glowController, &QVariantAnimation::valueChanged, this, [this] { applyGlow(); });
     applyGlow();
+    m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateClocks(); });
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_layoutWidth = -2;
         updateGeometry();
@@ -119,7 +121,9 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     });
 }
 
-TerminalWidget::~TerminalWidget() = default;
+// The watch goes first: a window closed by its destructor is hidden, and
+// no callback may reach a half-destroyed widget.
+TerminalWidget::~TerminalWidget() { delete m_onScreen; }
 
 double TerminalWidget::glowValue() const
 {
@@ -130,7 +134,11 @@ double TerminalWidget::glowValue() const
 
 void TerminalWidget::applyGlow()
 {
-    const double g = ui::Motion::reduced() ? 0.0 : glowValue();
+    double g = ui::Motion::reduced() ? 0.0 : glowValue();
+    // The pulse moves the glow's alpha through 26 values only (10 % to 20 %
+    // of 255): held at those steps, the box repaints when its pixels change
+    // (12 times a second) instead of on every frame.
+    g = std::round(g * 25) / 25;
     ui::Glow::set(this, ui::BoxShadow{ui::withOpacity(rgba(AppTheme::terminalGreen), 0.1 + 0.1 * g), 10 + 5 * g, 1, {}},
                   0);
 }
@@ -141,9 +149,28 @@ void TerminalWidget::showEvent(QShowEvent *e)
     if (m_started)
         return;
     m_started = true;
-    if (!ui::Motion::reduced())
-        _glowController->start();
+    updateClocks();
     startRun();
+}
+
+void TerminalWidget::updateClocks()
+{
+    // The pulse and the typing need a frame per refresh: they pause, where
+    // they stand, while nobody can see them.
+    const bool onScreen = m_onScreen->isOnScreen();
+    const bool run = m_started && !ui::Motion::reduced() && onScreen;
+    if (run && _glowController->state() == QAbstractAnimation::Paused)
+        _glowController->resume();
+    else if (run && _glowController->state() == QAbstractAnimation::Stopped)
+        _glowController->start();
+    else if (!run && _glowController->state() == QAbstractAnimation::Running)
+        _glowController->pause();
+    if (m_run && m_phase == Phase::Typing) {
+        if (onScreen && m_run->state() == QAbstractAnimation::Paused)
+            m_run->resume();
+        else if (!onScreen && m_run->state() == QAbstractAnimation::Running)
+            m_run->pause();
+    }
 }
 
 void TerminalWidget::setText(const QString &text)
@@ -182,6 +209,7 @@ void TerminalWidget::startRun()
         return;
     }
     m_run->start();
+    updateClocks();
 }
 
 void TerminalWidget::enterPause(bool tapped)
@@ -214,19 +242,47 @@ QString TerminalWidget::shownText() const
     return m_view.shown == 0 ? QString() : m_text.left(m_ends[m_view.shown - 1]);
 }
 
+namespace {
+// Whether every line of a layout ends at a line break (or the end) and,
+// unwrapped, still fits the width: then the size hint, which lays the
+// whole text out again unwrapped, cannot exceed the width.
+bool fitsUnwrapped(const QTextLayout &layout, int width)
+{
+    const QString &t = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        const bool hardEnd = end >= t.size() || (end > 0 && t.at(end - 1) == QChar::LineSeparator);
+        if (!hardEnd || int(std::ceil(line.horizontalAdvance())) + 1 > width)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void TerminalWidget::setView(const TypewriterView &v)
 {
     if (v == m_view)
         return;
     const bool textChanged = v.shown != m_view.shown;
+    // Typing only appends and the cursor only blinks: the lines above the
+    // one the cursor stood on keep their pixels, so they are not repainted.
+    int dirtyTop = 0;
+    if (m_layout && m_layoutWidth == width() && m_layoutShown == m_view.shown && v.shown >= m_view.shown) {
+        const int oldEnd = m_view.shown == 0 ? 0 : m_ends[m_view.shown - 1];
+        const QTextLine line = m_layout->lineForTextPosition(oldEnd);
+        if (line.isValid())
+            dirtyTop = std::max(0, int(std::floor(line.y())));
+    }
     m_view = v;
     if (textChanged) {
         const QSize before = m_layout ? QSize(m_layoutWidth, int(m_layoutHeight)) : QSize();
-        layoutFor(width());
-        if (!m_layout || QSize(m_layoutWidth, int(m_layoutHeight)) != before || sizeHint().width() > width())
+        QTextLayout &layout = layoutFor(width());
+        if (!m_layout || QSize(m_layoutWidth, int(m_layoutHeight)) != before ||
+            (!fitsUnwrapped(layout, width()) && sizeHint().width() > width()))
             updateGeometry();
     }
-    update();
+    update(QRect(0, dirtyTop, width(), height() - dirtyTop));
 }
 
 QTextLayout &TerminalWidget::layoutFor(int width) const
@@ -533,6 +589,7 @@ MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(pa
         m_child->setParent(this);
         m_child->setGeometry(rect());
     }
+    m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateRunning(); });
 }
 
 void MatrixBackground::freeze()
@@ -547,6 +604,8 @@ void MatrixBackground::freeze()
         d.y = 0.2 + 0.85 * (down - std::floor(down));
     }
 }
+
+MatrixBackground::~MatrixBackground() { delete m_onScreen; }
 
 bool MatrixBackground::isRaining() const { return _animationController->state() == QAbstractAnimation::Running; }
 
@@ -574,45 +633,10 @@ void MatrixBackground::resizeEvent(QResizeEvent *)
         m_child->setGeometry(rect());
 }
 
-void MatrixBackground::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (window() != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = window();
-        m_watchedWindow->installEventFilter(this);
-    }
-    updateRunning();
-}
-
-void MatrixBackground::hideEvent(QHideEvent *e)
-{
-    QWidget::hideEvent(e);
-    updateRunning();
-}
-
-bool MatrixBackground::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow) {
-        switch (event->type()) {
-        case QEvent::WindowStateChange:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Expose:
-            updateRunning();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void MatrixBackground::updateRunning()
 {
     // No frames while nobody can see the rain: hidden, minimised, or still.
-    const bool visible = isVisible() && !window()->isMinimized() && !ui::Motion::reduced();
+    const bool visible = m_onScreen->isOnScreen() && !ui::Motion::reduced();
     if (visible && _animationController->state() != QAbstractAnimation::Running)
         _animationController->start();
     else if (!visible && _animationController->state() == QAbstractAnimation::Running)

@@ -18,6 +18,7 @@ class QTextLayout;
 
 namespace ui {
 class Icon;
+class OnScreenWatch;
 }
 
 // ---------------------------------------------------------------------------
@@ -77,6 +78,7 @@ private:
     void setView(const TypewriterView &v);
     void enterPause(bool tapped = false);
     void applyGlow();
+    void updateClocks();
     QTextLayout &layoutFor(int width) const;
 
     QString m_text;
@@ -88,6 +90,7 @@ private:
     Phase m_phase = Phase::Typing;
     TypewriterView m_view{0, false};
     QVariantAnimation *_glowController = nullptr;
+    ui::OnScreenWatch *m_onScreen = nullptr;
     QVariantAnimation *m_run = nullptr;
     QPauseAnimation *m_pause = nullptr;
     bool m_started = false;
@@ -189,6 +192,7 @@ public:
     static constexpr int kDrops = 20;
 
     explicit MatrixBackground(QWidget *child, QWidget *parent = nullptr);
+    ~MatrixBackground() override;
     QWidget *child() const { return m_child; }
     const std::vector<MatrixDrop> &drops() const { return _drops; }
     bool isRaining() const;
@@ -198,9 +202,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
-    void showEvent(QShowEvent *) override;
-    void hideEvent(QHideEvent *) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateRunning();
@@ -208,5 +209,5 @@ private:
     QWidget *m_child;
     QVariantAnimation *_animationController;
     std::vector<MatrixDrop> _drops;
-    QWidget *m_watchedWindow = nullptr;
+    ui::OnScreenWatch *m_onScreen;
 };

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds Release in its own directory and measures the program against the
+# floor window (bench/floor_app.cpp) under Xvfb: start-up to the first
+# frame, CPU and frames of the running home screen, CPU of an unmapped
+# window, peak memory after every screen; then the frame-cost benchmarks.
+# Prints the tables; exits non-zero if a target is missed.
+# Environment: RUNS (start-ups of each, default 15), SECONDS_PER_FIGURE
+# (default 10), BENCH_BUILD_DIR (default build-bench).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --test
+
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$PWD"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+build="${BENCH_BUILD_DIR:-build-bench}"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOPPERWHISTLER_TESTS=OFF -DCOPPERWHISTLER_BENCH=ON \
+  "${launcher[@]}" >/dev/null
+cmake --build "$build" --target copperwhistler bench-floor bench-runner bench_frames -j"$(nproc)" >/dev/null
+
+status=0
+echo "== The program against the floor (Release, Xvfb 1280x800, $(nproc) cores) =="
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$build/bench/bench-runner" "$build/copperwhistler" "$build/bench/bench-floor" \
+  --runs "${RUNS:-15}" --seconds "${SECONDS_PER_FIGURE:-10}" 2> >(grep -v XDG_RUNTIME_DIR >&2) || status=1
+
+echo
+echo "== Frame cost (Google Benchmark, offscreen, median of 5) =="
+json=$(mktemp)
+"$build/bench/bench_frames" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
+python3 - "$json" <<'PY' || status=1
+import json, sys
+data = json.load(open(sys.argv[1]))
+limits = {"BM_HomeScreenFrame": ("<= 4 ms CPU", 4.0), "BM_RainFrame": ("<< 1 ms CPU (< 0.5)", 0.5),
+          "BM_RainWidgetTick": ("<< 1 ms CPU (< 0.5)", 0.5)}
+scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+ok = True
+print(f"{'benchmark':<24} {'cpu ms':>10} {'real ms':>10}  {'target':<22} result")
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"].split("/")[0]
+    cpu = b["cpu_time"] * scale[b["time_unit"]]
+    real = b["real_time"] * scale[b["time_unit"]]
+    target, limit = limits.get(name, ("-", float("inf")))
+    passed = cpu <= limit
+    ok = ok and passed
+    print(f"{name:<24} {cpu:>10.3f} {real:>10.3f}  {target:<22} {'PASS' if passed else 'FAIL'}")
+sys.exit(0 if ok else 1)
+PY
+rm -f "$json"
+exit $status
