@@ -203,8 +203,9 @@ QWidget *HomeScreen::_buildMenuSection()
 
     auto *promptRow = new QHBoxLayout;
     promptRow->setSpacing(0);
+    // Both parts wrap rather than overflow a very narrow window with large
+    // text; the prompt keeps its natural width whenever it fits.
     auto *prompt = new ui::Text(QStringLiteral("copper@whistler:~$ "), AppTheme::terminalPrompt());
-    prompt->setWrap(false);
     promptRow->addWidget(prompt, 0, Qt::AlignTop);
     // The command wraps rather than overflowing a narrow window.
     auto *command = new ui::Text(QStringLiteral("Select your mission:"), AppTheme::terminalCommand());
