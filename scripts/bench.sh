@@ -10,14 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$PWD"
-  # A fresh clone in another folder hits the cache too: the build folder
-  # stays out of the hash, and the precompiled header is accepted.
-  export CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+
+. scripts/ccache-env.sh
 build="${BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOPPERWHISTLER_TESTS=OFF -DCOPPERWHISTLER_BENCH=ON \
   "${launcher[@]}" >/dev/null
