@@ -57,7 +57,6 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 void CopperwhistlerApp::prepareApplication()
 {
-    AppTheme::loadFonts();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Copperwhistler"));
     QGuiApplication::setDesktopFileName(QStringLiteral("copperwhistler"));
@@ -77,7 +76,11 @@ void CopperwhistlerApp::prepareApplication()
     pal.setColor(QPalette::ToolTipBase, theme.colors.surface);
     pal.setColor(QPalette::ToolTipText, theme.colors.primary);
     QApplication::setPalette(pal);
-    QApplication::setFont(theme.text.bodyMedium.font());
+    // Named, not loaded: the embedded fonts register on first use, after
+    // the home screen's first frame (which has no text) is on screen.
+    QFont font(ui::kTerminalFamily);
+    font.setPixelSize(int(theme.text.bodyMedium.size));
+    QApplication::setFont(font);
     qApp->setStyleSheet(QStringLiteral(
         "QToolTip { color: #00FF00; background: #0D0D0D; border: 1px solid #008F00; "
         "font-family: 'Source Code Pro'; font-size: 12px; padding: 4px; }"));

@@ -96,6 +96,28 @@ HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::ClickFocus);
     AppRouter::takeFocusWhenShown(this);
 
+    m_rain = new MatrixBackground(nullptr, this);
+
+    // Opening: both drivers, then the staged reveal.
+    _fadeController = ui::makeClock(this, 800);
+    _fadeController->setEasingCurve(ui::Easing::easeIn()); // _fadeAnimation
+    connect(_fadeController, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        if (m_column)
+            ui::setWidgetOpacity(m_column, v.toDouble());
+    });
+    _slideController = ui::makeClock(this, 1000);
+    _slideController->setEasingCurve(ui::Easing::easeOutQuart()); // _slideAnimation
+    connect(_slideController, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        if (m_menuSlot)
+            m_menuSlot->setOffset(QPointF(0, 0.3 * (1.0 - v.toDouble())));
+    });
+    _startAnimationSequence();
+}
+
+void HomeScreen::ensureBuilt()
+{
+    if (m_column)
+        return;
     m_column = new ui::CenteredColumn(800, kWide.margin);
     m_column->setObjectName(QStringLiteral("homeContent"));
     QVBoxLayout *col = m_column->column();
@@ -113,21 +135,21 @@ HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
     col->addWidget(m_footer);
     col->addStretch(1);
     m_content = ui::makeScrollArea(m_column);
-    m_rain = new MatrixBackground(m_content, this);
+    m_rain->setChild(m_content);
 
-    // Opening: both drivers, then the staged reveal.
-    _fadeController = ui::makeClock(this, 800);
-    _fadeController->setEasingCurve(ui::Easing::easeIn()); // _fadeAnimation
-    connect(_fadeController, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { ui::setWidgetOpacity(m_column, v.toDouble()); });
-    _slideController = ui::makeClock(this, 1000);
-    _slideController->setEasingCurve(ui::Easing::easeOutQuart()); // _slideAnimation
-    connect(_slideController, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { m_menuSlot->setOffset(QPointF(0, 0.3 * (1.0 - v.toDouble()))); });
-    ui::setWidgetOpacity(m_column, 0.0);
-    m_menuSlot->setOffset(QPointF(0, 0.3));
+    // Catch up with the drivers, which run from the moment the screen opened.
+    ui::setWidgetOpacity(m_column, _fadeController->currentValue().toDouble());
+    const double slid = _slideController->state() == QAbstractAnimation::Stopped && _slideController->currentTime() == 0
+                            ? 0.0
+                            : _slideController->currentValue().toDouble();
+    m_menuSlot->setOffset(QPointF(0, ui::Motion::reduced() ? 0.0 : 0.3 * (1.0 - slid)));
+    m_compact = ui::isCompactWidth(width());
+    applyCompact();
     refresh();
-    _startAnimationSequence();
+    if (isVisible())
+        m_content->show();
+    // Settle the new layout now, so the content stands where it stays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void HomeScreen::_startAnimationSequence()
@@ -137,8 +159,10 @@ void HomeScreen::_startAnimationSequence()
     auto step = [this](int ms, std::function<void()> action) {
         auto *wait = new QPauseAnimation(ms);
         connect(wait, &QAbstractAnimation::finished, this, [this, action = std::move(action)] {
-            if (AppRouter::isOpen(this))
+            if (AppRouter::isOpen(this)) {
+                ensureBuilt();
                 action();
+            }
         });
         m_reveal->addAnimation(wait);
     };
@@ -158,7 +182,6 @@ void HomeScreen::_startAnimationSequence()
     if (ui::Motion::reduced()) {
         // Nothing moves: everything is there at once.
         _showWelcome = _showMenu = _showFooter = true;
-        m_menuSlot->setOffset(QPointF());
         refresh();
         return;
     }
@@ -272,6 +295,8 @@ QWidget *HomeScreen::_buildFooterSection()
 
 void HomeScreen::refresh()
 {
+    if (!m_column)
+        return; // ensureBuilt brings the view in line when it makes it
     m_welcome->setVisible(_showWelcome);
     m_gapWelcomeMenu->setVisible(_showWelcome && _showMenu);
     m_menuSlot->setVisible(_showMenu);
@@ -283,6 +308,8 @@ void HomeScreen::refresh()
 
 void HomeScreen::applyCompact()
 {
+    if (!m_column)
+        return;
     const Metrics &m = m_compact ? kCompact : kWide;
     m_column->setPadding(m.margin);
     m_column->setMaxWidth(m_compact ? std::max(0, width() - 32) : 800);
@@ -311,13 +338,14 @@ void HomeScreen::resizeEvent(QResizeEvent *e)
     if (compact != m_compact || e->oldSize().width() < 0) {
         m_compact = compact;
         applyCompact();
-    } else if (m_compact) {
+    } else if (m_compact && m_column) {
         m_column->setMaxWidth(std::max(0, width() - 32));
     }
 }
 
 void HomeScreen::_selectOption(int index)
 {
+    ensureBuilt();
     _selectedIndex = index;
     refresh();
     // The selection-click haptic has no desktop counterpart.
@@ -350,4 +378,9 @@ void HomeScreen::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::black);
+    if (!m_column && !m_buildQueued) {
+        // Made once this frame is on screen: start-up shows the window first.
+        m_buildQueued = true;
+        QMetaObject::invokeMethod(this, &HomeScreen::ensureBuilt, Qt::QueuedConnection);
+    }
 }

@@ -43,7 +43,11 @@ public:
     bool showsFooter() const { return _showFooter; }
     int selectedIndex() const { return _selectedIndex; }
     bool isCompact() const { return m_compact; }
-    TerminalButton *missionButton(int index) const { return m_buttons[index]; }
+    TerminalButton *missionButton(int index) { ensureBuilt(); return m_buttons[index]; }
+    // The page's content is made right after the first frame (which shows
+    // only the rain), or at once when anything needs it earlier.
+    bool isBuilt() const { return m_column != nullptr; }
+    void ensureBuilt();
 
     // The action of a mission entry.
     void _selectOption(int index);
@@ -71,14 +75,15 @@ private:
     bool m_compact = false;
 
     MatrixBackground *m_rain;
-    QWidget *m_content;
-    ui::CenteredColumn *m_column;
-    ui::Panel *m_welcome;
-    ui::Panel *m_menu;
-    ui::SlideSlot *m_menuSlot;
-    QWidget *m_footer;
-    QWidget *m_gapWelcomeMenu;
-    QWidget *m_gapMenuFooter;
+    QWidget *m_content = nullptr;
+    ui::CenteredColumn *m_column = nullptr;
+    ui::Panel *m_welcome = nullptr;
+    ui::Panel *m_menu = nullptr;
+    ui::SlideSlot *m_menuSlot = nullptr;
+    QWidget *m_footer = nullptr;
+    QWidget *m_gapWelcomeMenu = nullptr;
+    QWidget *m_gapMenuFooter = nullptr;
+    bool m_buildQueued = false;
     TerminalWidget *m_banner = nullptr;
     std::array<TerminalButton *, 3> m_buttons{};
     std::array<ui::Text *, 3> m_descriptions{};

@@ -56,15 +56,5 @@ AppTheme::ThemeData AppTheme::darkTheme()
 
 void AppTheme::loadFonts()
 {
-    static const bool loaded = [] {
-        for (const char *file : {"SourceCodePro-Light.ttf", "SourceCodePro-Regular.ttf", "SourceCodePro-Medium.ttf",
-                                 "SourceCodePro-Semibold.ttf", "SourceCodePro-Bold.ttf", "SourceCodePro-LightIt.ttf",
-                                 "SourceCodePro-It.ttf", "material-icons.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
-            if (id < 0)
-                qWarning("Could not load embedded font %s", file);
-        }
-        return true;
-    }();
-    (void)loaded;
+    ui::ensureFonts();
 }

@@ -88,6 +88,7 @@ public:
 
     static ThemeData darkTheme();
 
-    // Loads the embedded terminal and icon fonts once; safe to call again.
+    // Loads the embedded terminal and icon fonts now rather than on their
+    // first use; safe to call again.
     static void loadFonts();
 };

@@ -1,5 +1,7 @@
 #include "ui/icon.h"
 
+#include "ui/text_style.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -9,6 +11,7 @@ void paintIcon(QPainter &p, const QString &name, const QRectF &rect, double size
 {
     if (name.isEmpty())
         return;
+    ensureFonts();
     QFont f(kIconFamily);
     f.setPixelSize(int(std::lround(size)));
     f.setStyleStrategy(QFont::NoFontMerging);

@@ -10,6 +10,10 @@ namespace ui {
 // The one family every terminal text is set in; embedded in the binary.
 inline const QString kTerminalFamily = QStringLiteral("Source Code Pro");
 
+// Registers the embedded fonts (terminal and icons) the first time any
+// style or icon needs them, so a first frame without text pays nothing.
+void ensureFonts();
+
 // A colour at opacity p: the colour with its alpha byte set to round(255 × p).
 QColor withOpacity(QColor c, double p);
 

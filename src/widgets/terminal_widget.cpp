@@ -573,6 +573,17 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
     }
 }
 
+void MatrixBackground::setChild(QWidget *child)
+{
+    m_child = child;
+    if (m_child) {
+        m_child->setParent(this);
+        m_child->setGeometry(rect());
+        if (isVisible())
+            m_child->show();
+    }
+}
+
 MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(parent), m_child(child)
 {
     setObjectName(QStringLiteral("MatrixBackground"));

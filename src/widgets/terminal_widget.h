@@ -194,6 +194,8 @@ public:
     explicit MatrixBackground(QWidget *child, QWidget *parent = nullptr);
     ~MatrixBackground() override;
     QWidget *child() const { return m_child; }
+    // Lays `child` over the rain (replacing none: the content comes once).
+    void setChild(QWidget *child);
     const std::vector<MatrixDrop> &drops() const { return _drops; }
     bool isRaining() const;
     // Advances one frame, as the frame clock does.
