@@ -313,22 +313,34 @@ void FactsScreen::compactChanged() { _refresh(); }
 // ---------------------------------------------------------------------------
 // Builders: each section is made once; _refresh fills and sizes it.
 
+namespace {
+
+// Lays out a dark panel headed by an icon and a title (the filter and the
+// recent facts); returns the column that takes the rest of its content.
+QVBoxLayout *headPanel(ui::Panel *panel, const QString &icon, const QString &title, ui::Icon **iconOut,
+                       ui::Text **titleOut)
+{
+    auto *lay = new QVBoxLayout(panel);
+    lay->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
+    lay->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(8);
+    *iconOut = new ui::Icon(icon, kWide.panelIcon, rgba(AppTheme::terminalGreen));
+    *titleOut = new ui::Text(title, AppTheme::terminalPrompt());
+    (*titleOut)->setAlignment(Qt::AlignVCenter);
+    head->addWidget(*iconOut);
+    head->addWidget(*titleOut, 1);
+    lay->addLayout(head);
+    return lay;
+}
+
+} // namespace
+
 QWidget *FactsScreen::_buildCategoryFilter()
 {
     auto *panel = new ui::Panel(panelDecoration());
     panel->setObjectName(u"categoryFilter"_s);
-    auto *lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
-    lay->setSpacing(12);
-
-    auto *head = new QHBoxLayout;
-    head->setSpacing(8);
-    m_filterIcon = new ui::Icon(u"filter_list"_s, kWide.panelIcon, rgba(AppTheme::terminalGreen));
-    m_filterTitle = new ui::Text(u"Filter by Category"_s, AppTheme::terminalPrompt());
-    m_filterTitle->setAlignment(Qt::AlignVCenter);
-    head->addWidget(m_filterIcon);
-    head->addWidget(m_filterTitle, 1);
-    lay->addLayout(head);
+    QVBoxLayout *lay = headPanel(panel, u"filter_list"_s, u"Filter by Category"_s, &m_filterIcon, &m_filterTitle);
 
     auto *tags = new QWidget;
     auto *flow = new ui::FlowLayout(tags, 8, 8);
@@ -445,18 +457,7 @@ QWidget *FactsScreen::_buildFactsHistory()
     auto *panel = new ui::Panel(panelDecoration());
     panel->setObjectName(u"recentFacts"_s);
     outer->addWidget(panel);
-    auto *lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
-    lay->setSpacing(12);
-
-    auto *head = new QHBoxLayout;
-    head->setSpacing(8);
-    m_historyIcon = new ui::Icon(u"history"_s, kWide.panelIcon, rgba(AppTheme::terminalGreen));
-    m_historyTitle = new ui::Text(u"Recent Facts"_s, AppTheme::terminalPrompt());
-    m_historyTitle->setAlignment(Qt::AlignVCenter);
-    head->addWidget(m_historyIcon);
-    head->addWidget(m_historyTitle, 1);
-    lay->addLayout(head);
+    QVBoxLayout *lay = headPanel(panel, u"history"_s, u"Recent Facts"_s, &m_historyIcon, &m_historyTitle);
 
     for (int i = 0; i < kHistoryShown; ++i) {
         HistoryRow r;
