@@ -417,16 +417,20 @@ void QuizTest::sizesFollowTheWidth_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("compact");
-    QTest::newRow("600 is wide") << 600 << false;
-    QTest::newRow("599 is compact") << 599 << true;
-    QTest::newRow("1280 is wide") << 1280 << false;
-    QTest::newRow("390 is compact") << 390 << true;
+    // Whether the closing buttons sit one above the other for want of room.
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("600 is wide") << 600 << false << false;
+    QTest::newRow("599 is compact") << 599 << true << false;
+    QTest::newRow("1280 is wide") << 1280 << false << false;
+    QTest::newRow("390 is compact") << 390 << true << false;
+    QTest::newRow("320 stacks the buttons") << 320 << true << true;
 }
 
 void QuizTest::sizesFollowTheWidth()
 {
     QFETCH(int, width);
     QFETCH(bool, compact);
+    QFETCH(bool, stacked);
     QVERIFY(ui::isCompactWidth(599.9));
     QVERIFY(!ui::isCompactWidth(600));
 
@@ -467,6 +471,23 @@ void QuizTest::sizesFollowTheWidth()
     QCOMPARE(named(&screen, "percentage")->style().size, pick(20, 24));
     QCOMPARE(named(&screen, "verdictText")->style().size, pick(14, 16));
     QCOMPARE(double(margin("completionCard")), pick(24, 32));
+
+    // The two buttons are centred in the card, side by side or stacked.
+    QWidget *card = named<QWidget>(&screen, "completionCard");
+    const QRect again(named<QWidget>(&screen, "tryAgainButton")->mapTo(card, QPoint()),
+                      named<QWidget>(&screen, "tryAgainButton")->size());
+    const QRect home(named<QWidget>(&screen, "homeButton")->mapTo(card, QPoint()),
+                     named<QWidget>(&screen, "homeButton")->size());
+    QVERIFY(card->rect().contains(again) && card->rect().contains(home));
+    if (stacked) {
+        QCOMPARE(home.top(), again.bottom() + 1 + 16);
+        QVERIFY(qAbs(again.center().x() - card->width() / 2) <= 1);
+        QVERIFY(qAbs(home.center().x() - card->width() / 2) <= 1);
+    } else {
+        QCOMPARE(home.top(), again.top());
+        QCOMPARE(home.left(), again.right() + 1 + 16);
+        QVERIFY(qAbs((again.left() + home.right()) / 2 - card->width() / 2) <= 1);
+    }
 
     // Crossing the boundary restyles the view in place.
     screen.resize(compact ? 800 : 400, 1400);

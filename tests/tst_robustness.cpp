@@ -6,6 +6,7 @@
 #include "screens/facts_screen.h"
 #include "screens/home_screen.h"
 #include "screens/quiz_screen.h"
+#include "support/layout_check.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
 #include "ui/text_scale.h"
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void contentNarrowsBackWithTheWindow_data();
     void contentNarrowsBackWithTheWindow();
     void everyEndlessAnimationPausesWhileHidden();
+    void everyViewFitsNarrowWindows_data();
+    void everyViewFitsNarrowWindows();
 };
 
 namespace {
@@ -373,6 +376,64 @@ void RobustnessTest::everyEndlessAnimationPausesWhileHidden()
     QVERIFY(rain->isRaining());
     QVERIFY(banner->shownText().size() > typed.size());
     QVERIFY(banner->glowValue() != glow);
+}
+
+void RobustnessTest::everyViewFitsNarrowWindows_data()
+{
+    QTest::addColumn<QString>("location");
+    // Keys pressed once the screen is shown: a letter answers, a space goes
+    // on, ">" is Ctrl+Tab (the next calculator), "N" draws a fact.
+    QTest::addColumn<QString>("keys");
+    const QList<std::tuple<const char *, QString, QString>> views = {
+        {"home", QStringLiteral("/"), QString()},
+        {"quiz question", QStringLiteral("/quiz"), QString()},
+        {"quiz answered", QStringLiteral("/quiz"), QStringLiteral("B")},
+        {"quiz complete", QStringLiteral("/quiz"), QStringLiteral("A A A A A A A A A A ")},
+        {"facts", QStringLiteral("/facts"), QStringLiteral("NNN")},
+        {"plastic calculator", QStringLiteral("/calculator"), QString()},
+        {"carbon calculator", QStringLiteral("/calculator"), QStringLiteral(">")},
+        {"water calculator", QStringLiteral("/calculator"), QStringLiteral(">>")},
+        {"not found", QStringLiteral("/nowhere"), QString()},
+    };
+    for (const auto &[name, location, keys] : views)
+        QTest::newRow(name) << location << keys;
+}
+
+// The narrowest window, at the largest text scale and around the compact
+// boundary: nothing runs out of the window or beside its scroll viewport.
+void RobustnessTest::everyViewFitsNarrowWindows()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, keys);
+    for (double scale : {1.0, 1.2}) {
+        ManualClock clock;
+        ui::TextScale::instance().setSystemFactor(scale);
+        CopperwhistlerApp window(location);
+        window.resize(1280, 800);
+        window.show();
+        clock.advance(3500);
+        for (QChar key : keys) {
+            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+            if (key == u'>')
+                QTest::keyClick(to, Qt::Key_Tab, Qt::ControlModifier);
+            else
+                QTest::keyClick(to, Qt::Key(key.unicode()));
+            clock.advance(800);
+        }
+        for (QSize size : {QSize(320, 480), QSize(328, 640), QSize(336, 480), QSize(344, 640), QSize(360, 640),
+                           QSize(390, 844), QSize(414, 480), QSize(599, 640), QSize(600, 480), QSize(800, 600)}) {
+            window.resize(size);
+            clock.advance(400);
+            const QList<LayoutOverflow> overflows = layoutOverflows(&window);
+            if (!overflows.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("%1x%2, text scale %3: %4\n%5")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(scale)
+                                     .arg(overflows.front().what, describeAncestry(overflows.front().widget, &window))));
+        }
+    }
+    ui::TextScale::instance().setSystemFactor(1.0);
 }
 
 QTEST_MAIN(RobustnessTest)

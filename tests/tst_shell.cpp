@@ -27,6 +27,7 @@ private Q_SLOTS:
     void navigationEndsWithOnePageAndOldScreenDestroyed();
     void returnToTerminalGoesHome();
     void errorScreenWithoutTextHasNoDebugBox();
+    void longErrorTextWrapsInsideMargins_data();
     void longErrorTextWrapsInsideMargins();
 
     void commandLine_data();
@@ -163,18 +164,35 @@ void ShellTest::errorScreenWithoutTextHasNoDebugBox()
     QVERIFY(findText(screen.get(), QStringLiteral("Error 404")));
 }
 
+void ShellTest::longErrorTextWrapsInsideMargins_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("390") << 390 << 1.0;
+    QTest::newRow("320, large text") << 320 << 1.2;
+}
+
+// The debug box keeps 32 from both sides; the button, whose label cannot
+// wrap, may come closer in the narrowest window but stays inside it.
 void ShellTest::longErrorTextWrapsInsideMargins()
 {
+    QFETCH(int, width);
+    QFETCH(double, scale);
+    ui::TextScale::instance().setSystemFactor(scale);
     std::unique_ptr<QWidget> screen(AppRouter::buildErrorScreen(QStringLiteral("no routes for location: /") + QString(300, QLatin1Char('x'))));
-    screen->resize(390, 844);
+    screen->resize(width, 844);
     screen->show();
     QCoreApplication::processEvents();
     auto *box = screen->findChild<QWidget *>(QStringLiteral("debugBox"));
     auto *text = screen->findChild<ui::Text *>(QStringLiteral("debugText"));
-    QVERIFY(box && text);
+    auto *button = screen->findChild<QWidget *>(QStringLiteral("returnToTerminal"));
+    QVERIFY(box && text && button);
     const QRect r(box->mapTo(screen.get(), QPoint(0, 0)), box->size());
-    QVERIFY2(r.left() >= 32 && r.right() < 390 - 32 + 1, qPrintable(QStringLiteral("%1..%2").arg(r.left()).arg(r.right())));
+    QVERIFY2(r.left() >= 32 && r.right() < width - 32 + 1, qPrintable(QStringLiteral("%1..%2").arg(r.left()).arg(r.right())));
     QVERIFY(text->lineCount() > 1);
+    const QRect b(button->mapTo(screen.get(), QPoint(0, 0)), button->size());
+    QVERIFY2(b.left() >= 16 && b.right() < width - 16 + 1, qPrintable(QStringLiteral("%1..%2").arg(b.left()).arg(b.right())));
+    QVERIFY(qAbs(b.center().x() - width / 2) <= 1);
 }
 
 void ShellTest::commandLine_data()

@@ -30,13 +30,11 @@
 #include "ui/manual_clock.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
+#include "support/layout_check.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QScrollArea>
 #include <QSet>
 #include <QTest>
 #include <QWheelEvent>
@@ -87,10 +85,8 @@ struct Soak {
             return;
         f.firstEvent = eventIndex;
         // The culprit's ancestry with each geometry shows where it went wrong.
-        for (QWidget *a = culprit; a && a != window; a = a->parentWidget())
-            std::fprintf(stderr, "  in %s at %d,%d %dx%d (minimum %dx%d, hint %dx%d)\n", qPrintable(describe(a)),
-                         a->x(), a->y(), a->width(), a->height(), a->minimumSizeHint().width(),
-                         a->minimumSizeHint().height(), a->sizeHint().width(), a->sizeHint().height());
+        if (culprit)
+            std::fprintf(stderr, "%s", qPrintable(describeAncestry(culprit, window)));
         std::fprintf(stderr, "INVARIANT BROKEN after event #%lld: %s\nlocation %s, window %dx%d, text scale %.2f\n"
                              "latest events:\n",
                      eventIndex, qPrintable(why), qPrintable(window->router()->location()), window->width(),
@@ -299,90 +295,16 @@ struct Soak {
         }
     }
 
-    // The widget's rect in `ref`'s coordinates.
-    QString describeFull(QWidget *w)
-    {
-        QString d = describe(w) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className());
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            d += QStringLiteral(" '") + b->text() + QLatin1Char('\'');
-        else if (auto *l = qobject_cast<QLabel *>(w))
-            d += QStringLiteral(" '") + l->text().left(40) + QLatin1Char('\'');
-        return d + QLatin1Char(')');
-    }
-
-    static QRect rectIn(QWidget *w, QWidget *ref) { return QRect(w->mapTo(ref, QPoint(0, 0)), w->size()); }
-
-    static int depth(QWidget *w)
-    {
-        int d = 0;
-        for (; w; w = w->parentWidget())
-            ++d;
-        return d;
-    }
-
     void checkGeometry()
     {
-        const QRect win = window->rect();
-        // Deepest first: the report names the widget that overflows, not
-        // the containers it pushes out with it.
-        QList<QWidget *> all = window->findChildren<QWidget *>();
-        std::stable_sort(all.begin(), all.end(), [](QWidget *a, QWidget *b) { return depth(a) > depth(b); });
-        for (QWidget *w : all) {
-            if (!w->isVisible() || w->isWindow() || w->size().isEmpty())
-                continue;
-            // Bare containers draw nothing: their margins may run over the
-            // edge while everything they show still fits.
-            if (w->metaObject() == &QWidget::staticMetaObject || w->inherits("ui::CenteredColumn"))
-                continue;
-            // The snack bar slides in from below the window's edge and back
-            // out again by design, for seconds after its action.
-            bool sliding = false;
-            for (QWidget *a = w; a && !sliding; a = a->parentWidget())
-                sliding = a->inherits("ui::Snackbar");
-            if (sliding)
-                continue;
-            // Inside a scroll area, the viewport is the window: content may
-            // run on below it (that is what scrolling is for), not beside it.
-            QAbstractScrollArea *area = nullptr;
-            for (QWidget *a = w->parentWidget(); a && a != window; a = a->parentWidget())
-                if (auto *s = qobject_cast<QAbstractScrollArea *>(a)) {
-                    if (w->isAncestorOf(s->viewport()) == false && s->viewport()->isAncestorOf(w)) {
-                        area = s;
-                        break;
-                    }
-                }
-            const int slack = 1;
-            if (area) {
-                const QRect r = rectIn(w, area->viewport());
-                if (qEnvironmentVariableIsSet("SOAK_DUMP") && r.right() > area->viewport()->width() + 1)
-                    for (QWidget *c : w->findChildren<QWidget *>())
-                        std::fprintf(stderr, "  child %s %d,%d %dx%d min %dx%d\n", qPrintable(describeFull(c)),
-                                     c->x(), c->y(), c->width(), c->height(), c->minimumSizeHint().width(),
-                                     c->minimumSizeHint().height());
-                const QRect content = qobject_cast<QScrollArea *>(area) && static_cast<QScrollArea *>(area)->widget()
-                                          ? rectIn(static_cast<QScrollArea *>(area)->widget(), area->viewport())
-                                          : area->viewport()->rect();
-                if (r.left() < content.left() - slack || r.right() > content.left() + area->viewport()->width() + slack)
-                    fail(QStringLiteral("%1 spans x %3..%4 in a viewport %5 wide")
-                             .arg(describeFull(w))
-                             .arg(r.left())
-                             .arg(r.right())
-                             .arg(area->viewport()->width()),
-                         w);
-            } else {
-                const QRect r = rectIn(w, window);
-                if (!win.adjusted(-slack, -slack, slack, slack).contains(r))
-                    fail(QStringLiteral("%1 at %3,%4 %5x%6 lies outside the %7x%8 window")
-                             .arg(describeFull(w))
-                             .arg(r.x())
-                             .arg(r.y())
-                             .arg(r.width())
-                             .arg(r.height())
-                             .arg(win.width())
-                             .arg(win.height()),
-                         w);
-            }
-        }
+        const QList<LayoutOverflow> overflows = layoutOverflows(window);
+        if (!overflows.isEmpty() && qEnvironmentVariableIsSet("SOAK_DUMP"))
+            for (QWidget *c : overflows.front().widget->findChildren<QWidget *>())
+                std::fprintf(stderr, "  child %s %d,%d %dx%d min %dx%d\n", qPrintable(describeWidget(c)), c->x(),
+                             c->y(), c->width(), c->height(), c->minimumSizeHint().width(),
+                             c->minimumSizeHint().height());
+        for (const LayoutOverflow &o : overflows)
+            fail(o.what, o.widget);
     }
 };
 

@@ -247,7 +247,8 @@ CalculatorScreen::BigNumber CalculatorScreen::_buildBigNumber(PanelFrame &frame,
     b.icon = new ui::Icon(equivalenceIcon, 24, color(AppTheme::terminalGreen));
     line->addWidget(b.icon, 0, Qt::AlignVCenter);
     b.equivalent = new ui::Text({}, AppTheme::terminalOutput().withSize(s.small));
-    b.equivalent->setWrap(false);
+    // Wraps rather than widening the panel past a narrow window.
+    b.equivalent->setAlignment(Qt::AlignHCenter);
     line->addWidget(b.equivalent, 0, Qt::AlignVCenter);
     line->addStretch(1);
     boxCol->addLayout(line);

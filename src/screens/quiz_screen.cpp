@@ -3,6 +3,7 @@
 #include "models/quiz_model.h"
 #include "theme/app_theme.h"
 #include "ui/button.h"
+#include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
@@ -407,9 +408,9 @@ void QuizScreen::buildCompletionView(QVBoxLayout *col)
     card->addWidget(m_verdictText);
     card->addSpacing(32);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(16);
-    buttons->addStretch(1);
+    // Side by side where they fit, one above the other in a narrow window.
+    auto *buttons = new ui::FlowLayout(nullptr, 16, 16);
+    buttons->setCentred(true);
     m_tryAgain = new ui::LabelButton(ui::LabelButton::Kind::Filled, QStringLiteral("Try Again"),
                                      QStringLiteral("refresh"));
     m_tryAgain->setObjectName(QStringLiteral("tryAgainButton"));
@@ -420,7 +421,6 @@ void QuizScreen::buildCompletionView(QVBoxLayout *col)
     connect(m_home, &QAbstractButton::clicked, this, [this] { AppRouter::goHome(this); });
     buttons->addWidget(m_tryAgain);
     buttons->addWidget(m_home);
-    buttons->addStretch(1);
     card->addLayout(buttons);
 }
 

@@ -36,6 +36,12 @@ QLayoutItem *FlowLayout::takeAt(int index)
     return item;
 }
 
+void FlowLayout::setCentred(bool centred)
+{
+    m_centred = centred;
+    invalidate();
+}
+
 void FlowLayout::invalidate()
 {
     m_cachedWidth = -1;
@@ -78,26 +84,39 @@ void FlowLayout::setGeometry(const QRect &rect)
 int FlowLayout::arrange(const QRect &rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
-    int y = area.y();
+    struct Placed {
+        QLayoutItem *item;
+        QSize size;
+    };
+    QList<Placed> row;
+    int rowWidth = 0;
     int rowHeight = 0;
-    bool rowEmpty = true;
+    int y = area.y();
+    // Places the finished row, shifted to the middle when centred.
+    auto flush = [&] {
+        int x = area.x() + (m_centred ? std::max(0, area.width() - rowWidth) / 2 : 0);
+        if (apply)
+            for (const Placed &p : row) {
+                p.item->setGeometry(QRect(QPoint(x, y), p.size));
+                x += p.size.width() + m_hSpacing;
+            }
+        row.clear();
+    };
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint().boundedTo(QSize(std::max(0, area.width()), QWIDGETSIZE_MAX));
-        if (!rowEmpty && x + hint.width() > area.right() + 1) {
-            x = area.x();
+        if (!row.isEmpty() && rowWidth + m_hSpacing + hint.width() > area.width()) {
+            flush();
             y += rowHeight + m_vSpacing;
+            rowWidth = 0;
             rowHeight = 0;
-            rowEmpty = true;
         }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + m_hSpacing;
+        rowWidth += (row.isEmpty() ? 0 : m_hSpacing) + hint.width();
         rowHeight = std::max(rowHeight, hint.height());
-        rowEmpty = false;
+        row.push_back({item, hint});
     }
+    flush();
     const QMargins m = contentsMargins();
     return y + rowHeight - rect.y() + m.bottom();
 }

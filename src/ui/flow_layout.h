@@ -16,6 +16,10 @@ public:
 
     int horizontalSpacing() const { return m_hSpacing; }
     int verticalSpacing() const { return m_vSpacing; }
+    // Each row sits in the middle of the width instead of at its start.
+    // (Not the layout item's alignment: a parent layout would size an
+    // aligned layout to its hint and so wrap it needlessly.)
+    void setCentred(bool centred);
 
     void addItem(QLayoutItem *item) override;
     int count() const override { return int(m_items.size()); }
@@ -37,6 +41,7 @@ private:
     QList<QLayoutItem *> m_items;
     int m_hSpacing;
     int m_vSpacing;
+    bool m_centred = false;
     mutable int m_cachedWidth = -1;
     mutable int m_cachedHeight = 0;
 };

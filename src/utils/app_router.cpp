@@ -151,11 +151,21 @@ public:
         setObjectName(QStringLiteral("ErrorScreen"));
         const auto theme = AppTheme::darkTheme();
         auto *content = new QWidget;
-        auto *col = new QVBoxLayout(content);
-        col->setContentsMargins(32, 24, 32, 24);
-        col->setSpacing(0);
-        col->addStretch(1);
+        auto *page = new QVBoxLayout(content);
+        // Everything keeps 32 from the sides except the button, which may
+        // come to 16 where its label (with large text) needs the room.
+        page->setContentsMargins(16, 24, 16, 24);
+        page->setSpacing(0);
+        page->addStretch(1);
+        auto inset = [page] {
+            auto *l = new QVBoxLayout;
+            l->setContentsMargins(16, 0, 16, 0);
+            l->setSpacing(0);
+            page->addLayout(l);
+            return l;
+        };
 
+        QVBoxLayout *col = inset();
         auto *icon = new ui::Icon(QStringLiteral("error_outline"), 64, theme.colors.error);
         icon->setAccessibleName(tr("Error"));
         col->addWidget(icon, 0, Qt::AlignHCenter);
@@ -171,8 +181,8 @@ public:
         m_button = new ui::LabelButton(ui::LabelButton::Kind::Raised, QStringLiteral("Return to Terminal"));
         m_button->setObjectName(QStringLiteral("returnToTerminal"));
         connect(m_button, &QAbstractButton::clicked, this, [this] { AppRouter::goHome(this); });
-        col->addWidget(m_button, 0, Qt::AlignHCenter);
-        col->addSpacing(16);
+        page->addWidget(m_button, 0, Qt::AlignHCenter);
+        page->addSpacing(16);
 
         if (!errorText.isEmpty()) {
             ui::BoxDecoration deco;
@@ -188,9 +198,9 @@ public:
             debug->setObjectName(QStringLiteral("debugText"));
             debug->setAlignment(Qt::AlignHCenter);
             boxLayout->addWidget(debug);
-            col->addWidget(box, 0, Qt::AlignHCenter);
+            inset()->addWidget(box, 0, Qt::AlignHCenter);
         }
-        col->addStretch(1);
+        page->addStretch(1);
         setBody(ui::makeScrollArea(content));
         setFocusProxy(m_button);
     }
