@@ -9,7 +9,9 @@
 //   (COPPERWHISTLER_FIRST_FRAME_STAMP). Median of N runs, alternating.
 // CPU: utime+stime from /proc/PID/stat over S seconds, after the home
 //   screen's 4 s reveal; frames are the repaint passes the process counted
-//   (COPPERWHISTLER_FRAME_COUNT) in the same seconds. Median of 3 rounds.
+//   (COPPERWHISTLER_FRAME_COUNT) in the same seconds. The program and the
+//   floor run at once, side by side (the display must be 2560 wide), over
+//   the same seconds; median of 5 rounds.
 // Hidden: the same with the window unmapped (xdotool windowunmap).
 // Memory: VmHWM after visiting every screen by keys and the Back button.
 #include <algorithm>
@@ -198,6 +200,30 @@ struct Steady {
     double fps = -1;
 };
 
+// CPU (of one core) and frames per second of a running process between
+// two readings.
+struct Reading {
+    long long cpu = -1, frames = -1;
+    Clock::time_point at;
+};
+
+Reading readingOf(pid_t pid, const std::string &countFile)
+{
+    return {cpuTicks(pid), readNumber(countFile), Clock::now()};
+}
+
+Steady between(const Reading &a, const Reading &b)
+{
+    const long hz = sysconf(_SC_CLK_TCK);
+    const double wall = std::chrono::duration<double>(b.at - a.at).count();
+    Steady s;
+    if (a.cpu >= 0 && b.cpu >= 0)
+        s.cpuPercent = 100.0 * double(b.cpu - a.cpu) / double(hz) / wall;
+    if (a.frames >= 0 && b.frames >= 0)
+        s.fps = double(b.frames - a.frames) / wall;
+    return s;
+}
+
 Steady steady(const std::vector<std::string> &argv, int seconds, bool hidden)
 {
     const std::string count = tmpPath("count");
@@ -209,21 +235,40 @@ Steady steady(const std::vector<std::string> &argv, int seconds, bool hidden)
         sh("xdotool windowunmap --sync " + win);
         sleepMs(1000);
     }
-    const long hz = sysconf(_SC_CLK_TCK);
-    const long long c0 = cpuTicks(p.pid), f0 = readNumber(count);
-    const auto t0 = Clock::now();
+    const Reading r0 = readingOf(p.pid, count);
     sleepMs(seconds * 1000);
     sleepMs(300); // the counter file is refreshed every 250 ms
-    const long long c1 = cpuTicks(p.pid), f1 = readNumber(count);
-    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    Steady s;
-    if (c0 >= 0 && c1 >= 0)
-        s.cpuPercent = 100.0 * double(c1 - c0) / double(hz) / wall;
-    if (f0 >= 0 && f1 >= 0)
-        s.fps = double(f1 - f0) / wall;
+    const Steady s = between(r0, readingOf(p.pid, count));
     stop(p);
     unlink(count.c_str());
     return s;
+}
+
+// The program and the floor running at the same time, side by side on a
+// screen wide enough for both, measured over the same seconds: whatever
+// else the machine does then weighs on both alike.
+std::pair<Steady, Steady> steadyTogether(const std::vector<std::string> &app, const std::vector<std::string> &floor,
+                                         int seconds)
+{
+    const std::string countA = tmpPath("count-app"), countF = tmpPath("count-floor");
+    unlink(countA.c_str());
+    unlink(countF.c_str());
+    Proc a = spawn(app, {"COPPERWHISTLER_FRAME_COUNT=" + countA});
+    Proc f = spawn(floor, {"COPPERWHISTLER_FRAME_COUNT=" + countF});
+    windowOf(a.pid);
+    const std::string floorWin = windowOf(f.pid);
+    if (!floorWin.empty())
+        sh("xdotool windowmove --sync " + floorWin + " 1280 0 2>/dev/null");
+    sleepMs(4000); // the home screen's reveal
+    const Reading a0 = readingOf(a.pid, countA), f0 = readingOf(f.pid, countF);
+    sleepMs(seconds * 1000);
+    sleepMs(300); // the counter files are refreshed every 250 ms
+    const Reading a1 = readingOf(a.pid, countA), f1 = readingOf(f.pid, countF);
+    stop(a);
+    stop(f);
+    unlink(countA.c_str());
+    unlink(countF.c_str());
+    return {between(a0, a1), between(f0, f1)};
 }
 
 // Peak resident memory in MB; with `visit`, after every screen was opened.
@@ -312,10 +357,12 @@ int main(int argc, char **argv)
     }
     if (wanted("steady")) {
     // CPU shares of a few per cent move with whatever else the machine
-    // does: three rounds, alternating, and the median of each.
+    // does: both run at once, in five rounds, and the median of each.
     std::vector<double> hc, hf, fc, ff;
-    for (int round = 0; round < 3; ++round) {
-        const Steady h = steady({app}, seconds, false), f = steady({floor, "--repaint"}, seconds, false);
+    for (int round = 0; round < 5; ++round) {
+        const auto [h, f] = steadyTogether({app}, {floor, "--repaint"}, seconds);
+        std::fprintf(stderr, "  round %d: home %.2f %% at %.1f fps, floor %.2f %% at %.1f fps\n", round + 1,
+                     h.cpuPercent, h.fps, f.cpuPercent, f.fps);
         hc.push_back(h.cpuPercent);
         hf.push_back(h.fps);
         fc.push_back(f.cpuPercent);

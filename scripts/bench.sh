@@ -18,8 +18,10 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOPPERWHISTLER_TESTS=OFF -DC
 cmake --build "$build" --target copperwhistler bench-floor bench-runner bench_frames -j"$(nproc)" >/dev/null
 
 status=0
-echo "== The program against the floor (Release, Xvfb 1280x800, $(nproc) cores) =="
-xvfb-run -a -s "-screen 0 1280x800x24" \
+# Wide enough for the program's and the floor's 1280 x 800 windows side by
+# side: their steady CPU is measured with both running at once.
+echo "== The program against the floor (Release, 1280x800 windows, Xvfb, $(nproc) cores) =="
+xvfb-run -a -s "-screen 0 2560x800x24" \
   "$build/bench/bench-runner" "$build/copperwhistler" "$build/bench/bench-floor" \
   --runs "${RUNS:-15}" --seconds "${SECONDS_PER_FIGURE:-10}" 2> >(grep -v XDG_RUNTIME_DIR >&2) || status=1
 

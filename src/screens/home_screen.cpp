@@ -1,6 +1,7 @@
 #include "screens/home_screen.h"
 
 #include "theme/app_theme.h"
+#include "ui/bands.h"
 #include "ui/icon.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
@@ -377,7 +378,7 @@ void HomeScreen::keyPressEvent(QKeyEvent *e)
 void HomeScreen::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.fillRect(e->rect(), Qt::black);
+    ui::fillInBands(p, e->region(), Qt::black);
     if (!m_column && !m_buildQueued) {
         // Made once this frame is on screen: start-up shows the window first.
         m_buildQueued = true;

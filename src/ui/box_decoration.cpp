@@ -1,10 +1,12 @@
 #include "ui/box_decoration.h"
+#include "ui/bands.h"
 
 #include <QCache>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <cmath>
 #include <vector>
 
@@ -103,6 +105,39 @@ const Patch &patchFor(double radius, double sigma, QRgb color)
 
 int shadowPatchesMade() { return g_patches; }
 
+void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::function<void(QPainter &)> &paint,
+                bool opacitySafe)
+{
+    const QTransform t = p.deviceTransform();
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QRect whole = area.toAlignedRect();
+    // The device transform holds the pixel ratio besides any move; only a
+    // whole ratio keeps whole logical pixels on whole device pixels.
+    const bool wholePixels = QRectF(whole) == area && t.type() <= QTransform::TxScale && t.m11() == dpr &&
+                             t.m22() == dpr && dpr == std::round(dpr) && t.dx() == std::round(t.dx()) &&
+                             t.dy() == std::round(t.dy());
+    if (!wholePixels || whole.isEmpty() || (p.opacity() < 1 && !opacitySafe)) {
+        paint(p);
+        return;
+    }
+    const QString fullKey = QStringLiteral("ui:%1:%2x%3@%4").arg(key).arg(whole.width()).arg(whole.height()).arg(dpr);
+    QPixmap pm;
+    if (!QPixmapCache::find(fullKey, &pm)) {
+        QImage img(whole.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p.renderHints());
+            ip.translate(-whole.topLeft());
+            paint(ip);
+        }
+        pm = QPixmap::fromImage(std::move(img));
+        QPixmapCache::insert(fullKey, pm);
+    }
+    drawPixmapInBands(p, whole.topLeft(), pm);
+}
+
 void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShadow &shadow)
 {
     if (shadow.color.alpha() == 0)
@@ -128,19 +163,26 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     const int mid = size - 2 * e;
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
-    const int L = outer.left(), T = outer.top(), R = outer.right() + 1, B = outer.bottom() + 1;
-    const auto piece = [&](int x0, int y0, int x1, int y1, int sx, int sy, int sw, int sh) {
-        p.drawPixmap(QRect(x0, y0, x1 - x0, y1 - y0), patch.pixmap, QRect(sx, sy, sw, sh));
-    };
-    piece(L, T, L + e, T + e, 0, 0, e, e);
-    piece(R - e, T, R, T + e, size - e, 0, e, e);
-    piece(L, B - e, L + e, B, 0, size - e, e, e);
-    piece(R - e, B - e, R, B, size - e, size - e, e, e);
-    piece(L + e, T, R - e, T + e, e, 0, mid, e);
-    piece(L + e, B - e, R - e, B, e, size - e, mid, e);
-    piece(L, T + e, L + e, B - e, 0, e, e, mid);
-    piece(R - e, T + e, R, B - e, size - e, e, e, mid);
-    piece(L + e, T + e, R - e, B - e, e, e, mid, mid);
+    // The slices never overlap, so the painter's opacity may fade them as one.
+    const QString key = QStringLiteral("glow:%1/%2/%3").arg(r, 0, 'f', 2).arg(sigma, 0, 'f', 2).arg(shadow.color.rgb(), 0, 16);
+    drawCached(
+        p, QRectF(outer), key,
+        [&](QPainter &q) {
+            const int L = outer.left(), T = outer.top(), R = outer.right() + 1, B = outer.bottom() + 1;
+            const auto piece = [&](int x0, int y0, int x1, int y1, int sx, int sy, int sw, int sh) {
+                q.drawPixmap(QRect(x0, y0, x1 - x0, y1 - y0), patch.pixmap, QRect(sx, sy, sw, sh));
+            };
+            piece(L, T, L + e, T + e, 0, 0, e, e);
+            piece(R - e, T, R, T + e, size - e, 0, e, e);
+            piece(L, B - e, L + e, B, 0, size - e, e, e);
+            piece(R - e, B - e, R, B, size - e, size - e, e, e);
+            piece(L + e, T, R - e, T + e, e, 0, mid, e);
+            piece(L + e, B - e, R - e, B, e, size - e, mid, e);
+            piece(L, T + e, L + e, B - e, 0, e, e, mid);
+            piece(R - e, T + e, R, B - e, size - e, e, e, mid);
+            piece(L + e, T + e, R - e, B - e, e, e, mid, mid);
+        },
+        true);
     p.restore();
 }
 
@@ -165,23 +207,34 @@ void BoxDecoration::paint(QPainter &p, const QRectF &rect) const
     const double r = effectiveRadius(rect);
     if (shadow)
         paintBoxShadow(p, rect, r, *shadow);
+    const bool filled = fill.alpha() > 0;
+    const bool bordered = borderWidth > 0 && borderColor.alpha() > 0;
+    if (!filled && !bordered)
+        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (fill.alpha() > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(rect, r, r);
-    }
-    if (borderWidth > 0 && borderColor.alpha() > 0) {
-        // The border is drawn inside the box's outline.
-        const double h = borderWidth / 2;
-        QPen pen(borderColor, borderWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const double ir = std::max(0.0, r - h);
-        p.drawRoundedRect(rect.adjusted(h, h, -h, -h), ir, ir);
-    }
+    const QString key = QStringLiteral("box:%1/%2/%3/%4")
+                            .arg(filled ? fill.rgba() : 0, 0, 16)
+                            .arg(bordered ? borderColor.rgba() : 0, 0, 16)
+                            .arg(borderWidth)
+                            .arg(r);
+    drawCached(p, rect, key, [&](QPainter &q) {
+        if (filled) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(fill);
+            q.drawRoundedRect(rect, r, r);
+        }
+        if (bordered) {
+            // The border is drawn inside the box's outline.
+            const double h = borderWidth / 2;
+            QPen pen(borderColor, borderWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            q.setPen(pen);
+            q.setBrush(Qt::NoBrush);
+            const double ir = std::max(0.0, r - h);
+            q.drawRoundedRect(rect.adjusted(h, h, -h, -h), ir, ir);
+        }
+    });
     p.restore();
 }
 

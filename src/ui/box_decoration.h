@@ -4,7 +4,9 @@
 #include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
+#include <functional>
 #include <optional>
+#include <QString>
 
 class QPainter;
 
@@ -38,6 +40,17 @@ struct BoxDecoration {
 // once per (radius, blur, colour) and reused; edges are stretched from it,
 // so a pulsing or resized glow is never re-blurred per frame.
 void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShadow &shadow);
+
+// Draws what `paint` draws inside `area` (painter coordinates), from a
+// pixmap made once per `key` and size and kept in QPixmapCache, so static
+// shapes over an animated background cost one blit a frame instead of
+// path filling and stroking. `paint` works in the same coordinates as
+// `p`. Falls back to painting directly where a blit could not give the
+// same pixels: a transform beyond whole-pixel moves, a fractional area or
+// pixel ratio. Paints directly with a painter opacity below 1 unless
+// `opacitySafe` (no two of the painted shapes overlap).
+void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::function<void(QPainter &)> &paint,
+                bool opacitySafe = false);
 
 // Number of distinct shadow patches made so far (tests check reuse).
 int shadowPatchesMade();

@@ -1,6 +1,7 @@
 #include "ui/button.h"
 
 #include "theme/app_theme.h"
+#include "ui/box_decoration.h"
 #include "ui/icon.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
@@ -141,16 +142,39 @@ void ButtonBase::paintEvent(QPaintEvent *)
     const QRectF r = boxRect();
     const double rad = radiusFor(r);
     const QPainterPath path = shape();
-    if (m_look.fill.alpha() > 0)
-        p.fillPath(path, m_look.fill);
-    if (m_look.hoverLayer && m_hovered)
-        p.fillPath(path, withOpacity(m_look.content, kHoverOpacity));
-    m_ripple.paint(p, path, m_look.content);
-    if (m_look.borderWidth > 0 && m_look.border.alpha() > 0) {
+    const bool hoverLayer = m_look.hoverLayer && m_hovered;
+    const bool bordered = m_look.borderWidth > 0 && m_look.border.alpha() > 0;
+    const auto fills = [&](QPainter &q) {
+        if (m_look.fill.alpha() > 0)
+            q.fillPath(path, m_look.fill);
+        if (hoverLayer)
+            q.fillPath(path, withOpacity(m_look.content, kHoverOpacity));
+    };
+    const auto border = [&](QPainter &q) {
+        if (!bordered)
+            return;
         const double h = m_look.borderWidth / 2;
-        p.setPen(QPen(m_look.border, m_look.borderWidth));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r.adjusted(h, h, -h, -h), std::max(0.0, rad - h), std::max(0.0, rad - h));
+        q.setPen(QPen(m_look.border, m_look.borderWidth));
+        q.setBrush(Qt::NoBrush);
+        q.drawRoundedRect(r.adjusted(h, h, -h, -h), std::max(0.0, rad - h), std::max(0.0, rad - h));
+    };
+    if (m_ripple.active()) {
+        fills(p);
+        m_ripple.paint(p, path, m_look.content);
+        border(p);
+    } else {
+        // Buttons sit over the rain and repaint with it: their shape comes
+        // from a cached pixmap rather than being filled and stroked anew.
+        const QString key = QStringLiteral("button:%1/%2/%3/%4/%5")
+                                .arg(m_look.fill.rgba(), 0, 16)
+                                .arg(hoverLayer ? m_look.content.rgba() : 0, 0, 16)
+                                .arg(bordered ? m_look.border.rgba() : 0, 0, 16)
+                                .arg(m_look.borderWidth)
+                                .arg(rad);
+        drawCached(p, r, key, [&](QPainter &q) {
+            fills(q);
+            border(q);
+        });
     }
     paintContent(p);
     if (showsFocusRing())

@@ -623,12 +623,24 @@ bool MatrixBackground::isRaining() const { return _animationController->state() 
 void MatrixBackground::tick()
 {
     const QSizeF area(size());
-    QRegion dirty;
-    for (const MatrixDrop &d : _drops)
-        dirty += MatrixPainter::dropBounds(d, area).toAlignedRect();
+    // Where each drop was and where it lands overlap almost wholly: one
+    // rectangle per drop keeps the region (and every clip cut from it) small.
+    std::array<QRect, kDrops> before;
+    for (size_t i = 0; i < _drops.size() && i < before.size(); ++i)
+        before[i] = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
     MatrixPainter(_drops).advance();
-    for (const MatrixDrop &d : _drops)
-        dirty += MatrixPainter::dropBounds(d, area).toAlignedRect();
+    QRegion dirty;
+    for (size_t i = 0; i < _drops.size(); ++i) {
+        const QRect now = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
+        // A drop that wrapped to the top is two separate strips.
+        if (i < before.size() && before[i].intersects(now)) {
+            dirty += before[i] | now;
+        } else {
+            dirty += now;
+            if (i < before.size())
+                dirty += before[i];
+        }
+    }
     update(dirty & rect());
 }
 

@@ -1,0 +1,179 @@
+// Drawing primitives shared by every screen.
+#include "support/test_app.h"
+#include "ui/bands.h"
+#include "ui/box_decoration.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QtTest>
+
+class UiTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void cachedDrawingMatchesDirect_data();
+    void cachedDrawingMatchesDirect();
+    void bandsPaintWhatOneCallPaints_data();
+    void bandsPaintWhatOneCallPaints();
+};
+
+namespace {
+
+// Largest difference of any channel between two images of one size.
+int maxDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+// A background with structure, so that a shifted or misblended blit shows.
+QImage canvas(double dpr)
+{
+    QImage img(QSize(120, 90) * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    for (int y = 0; y < 90; y += 6)
+        p.fillRect(QRect(0, y, 120, 3), QColor(0, 40 + y, 0));
+    return img;
+}
+
+} // namespace
+
+void UiTest::cachedDrawingMatchesDirect_data()
+{
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<bool>("opacitySafe");
+    QTest::addColumn<bool>("cached");
+    const QTransform none;
+    QTest::newRow("plain") << QRectF(10, 12, 80, 50) << 1.0 << none << 1.0 << false << true;
+    QTest::newRow("moved by whole pixels") << QRectF(10, 12, 80, 50) << 1.0 << QTransform::fromTranslate(7, -3) << 1.0
+                                          << false << true;
+    QTest::newRow("pixel ratio 2") << QRectF(10, 12, 80, 50) << 2.0 << none << 1.0 << false << true;
+    QTest::newRow("fractional area") << QRectF(10.5, 12, 80, 50) << 1.0 << none << 1.0 << false << false;
+    QTest::newRow("half-pixel move") << QRectF(10, 12, 80, 50) << 1.0 << QTransform::fromTranslate(0.5, 0) << 1.0
+                                     << false << false;
+    QTest::newRow("scaled") << QRectF(10, 12, 80, 50) << 1.0 << QTransform::fromScale(1.1, 1.1) << 1.0 << false
+                            << false;
+    QTest::newRow("pixel ratio 1.5") << QRectF(10, 12, 80, 50) << 1.5 << none << 1.0 << false << false;
+    QTest::newRow("faded, overlapping shapes") << QRectF(10, 12, 80, 50) << 1.0 << none << 0.5 << false << false;
+    QTest::newRow("faded, separate shapes") << QRectF(10, 12, 80, 50) << 1.0 << none << 0.5 << true << true;
+}
+
+// A cached shape looks as it would painted directly (to rounding), is made
+// once for repeated draws, and is painted directly wherever a blit could
+// not land on the same pixels.
+void UiTest::cachedDrawingMatchesDirect()
+{
+    QFETCH(QRectF, area);
+    QFETCH(double, dpr);
+    QFETCH(QTransform, transform);
+    QFETCH(double, opacity);
+    QFETCH(bool, opacitySafe);
+    QFETCH(bool, cached);
+    QPixmapCache::clear();
+
+    int painted = 0;
+    // A translucent rounded fill with a border over it (they overlap), or
+    // two shapes side by side (they do not).
+    const auto shape = [&](QPainter &p) {
+        ++painted;
+        p.setRenderHint(QPainter::Antialiasing);
+        if (opacitySafe) {
+            p.fillRect(QRectF(area.x(), area.y(), area.width() / 2, area.height()), QColor(0, 255, 65, 200));
+            p.fillRect(QRectF(area.center().x(), area.y(), area.width() / 2, area.height()), QColor(255, 0, 0, 90));
+            return;
+        }
+        p.setPen(QPen(QColor(0, 255, 65), 2));
+        p.setBrush(QColor(10, 10, 10, 230));
+        p.drawRoundedRect(area.adjusted(1, 1, -1, -1), 8, 8);
+    };
+
+    QImage direct = canvas(dpr), viaCache = canvas(dpr);
+    {
+        QPainter p(&direct);
+        p.setTransform(transform);
+        p.setOpacity(opacity);
+        shape(p);
+    }
+    painted = 0;
+    for (int i = 0; i < 2; ++i) {
+        viaCache = canvas(dpr);
+        QPainter p(&viaCache);
+        p.setTransform(transform);
+        p.setOpacity(opacity);
+        ui::drawCached(p, area, QStringLiteral("test"), shape, opacitySafe);
+    }
+    QCOMPARE(painted, cached ? 1 : 2);
+    QVERIFY2(maxDifference(direct, viaCache) <= (cached ? 2 : 0),
+             qPrintable(QString::number(maxDifference(direct, viaCache))));
+}
+
+void UiTest::bandsPaintWhatOneCallPaints_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::addColumn<double>("dpr");
+    QRegion strips(QRect(3, 0, 9, 77));
+    strips += QRect(40, 20, 30, 64);
+    strips += QRect(50, 70, 7, 20);
+    QTest::newRow("one short rect") << QRegion(QRect(5, 5, 50, 10)) << 1.0;
+    QTest::newRow("rows not a multiple of a band") << QRegion(QRect(0, 1, 120, 89)) << 1.0;
+    QTest::newRow("overlapping strips") << strips << 1.0;
+    QTest::newRow("pixel ratio 2") << strips << 2.0;
+}
+
+// Splitting into bands changes nothing on screen: not a row lost, doubled
+// (a translucent colour would show it) or shifted.
+void UiTest::bandsPaintWhatOneCallPaints()
+{
+    QFETCH(QRegion, region);
+    QFETCH(double, dpr);
+    const QColor color(0, 255, 65, 120);
+
+    QImage once = canvas(dpr), banded = canvas(dpr);
+    {
+        QPainter p(&once);
+        p.setClipRegion(region);
+        p.fillRect(QRect(0, 0, 120, 90), color);
+    }
+    {
+        QPainter p(&banded);
+        ui::fillInBands(p, region, color);
+    }
+    QCOMPARE(maxDifference(once, banded), 0);
+
+    // A pixmap of 77 rows, drawn whole and in bands.
+    QPixmap pm(QSize(50, 77) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(color);
+        p.setPen(QPen(Qt::green, 1));
+        p.drawEllipse(QRectF(1, 1, 48, 75));
+    }
+    once = canvas(dpr);
+    banded = canvas(dpr);
+    {
+        QPainter p(&once);
+        p.drawPixmap(QPoint(7, 9), pm);
+    }
+    {
+        QPainter p(&banded);
+        ui::drawPixmapInBands(p, QPoint(7, 9), pm);
+    }
+    QCOMPARE(maxDifference(once, banded), 0);
+}
+
+QTEST_MAIN(UiTest)
+#include "tst_ui.moc"
