@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <malloc.h>
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +23,12 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
+
+    // Image buffers (page pictures, cached shapes) come and go with each
+    // screen. A fixed threshold keeps every one of them in its own mapping,
+    // returned when freed, instead of glibc raising the threshold after the
+    // first free and keeping later ones in a heap that never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("copperwhistler"));

@@ -13,6 +13,7 @@
 #include "ui/scaffold.h"
 #include "ui/text.h"
 
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -324,6 +325,10 @@ void Router::settle()
 {
     for (Page &p : m_covered)
         delete p.frame.data();
+    // Shapes cached for the pages just closed would only wait to be evicted:
+    // memory holds the shown page's alone.
+    if (!m_covered.empty())
+        QPixmapCache::clear();
     m_covered.clear();
     Q_EMIT transitionFinished();
 }
