@@ -361,8 +361,9 @@ int main(int argc, char **argv)
     std::vector<double> hc, hf, fc, ff;
     for (int round = 0; round < 5; ++round) {
         const auto [h, f] = steadyTogether({app}, {floor, "--repaint"}, seconds);
-        std::fprintf(stderr, "  round %d: home %.2f %% at %.1f fps, floor %.2f %% at %.1f fps\n", round + 1,
-                     h.cpuPercent, h.fps, f.cpuPercent, f.fps);
+        std::printf("  round %d: home %.2f %% at %.1f fps, floor %.2f %% at %.1f fps\n", round + 1, h.cpuPercent,
+                    h.fps, f.cpuPercent, f.fps);
+        std::fflush(stdout);
         hc.push_back(h.cpuPercent);
         hf.push_back(h.fps);
         fc.push_back(f.cpuPercent);
