@@ -457,9 +457,9 @@ void QuizScreen::_buildQuizContent(bool compact)
         m_tiles.push_back(tile);
         // Tab follows the reading order: the tiles come before the button below them.
         QWidget::setTabOrder(tile, m_advance);
-        QWidget::setTabOrder(m_advance, m_tryAgain);
-        QWidget::setTabOrder(m_tryAgain, m_home);
     }
+    QWidget::setTabOrder(m_advance, m_tryAgain);
+    QWidget::setTabOrder(m_tryAgain, m_home);
     for (size_t k = 0; k < m_tiles.size(); ++k) {
         QuizOptionTile *tile = m_tiles[k];
         const bool exists = int(k) < q.options.size();

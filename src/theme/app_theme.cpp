@@ -1,7 +1,5 @@
 #include "theme/app_theme.h"
 
-#include <QFontDatabase>
-
 using ui::TextStyle;
 
 namespace {
@@ -52,9 +50,4 @@ AppTheme::ThemeData AppTheme::darkTheme()
     t.card = CardTheme{c(panelBlack), ui::withOpacity(c(terminalGreen), 0.3), c(dimGreen), 4, 8, 1};
     t.icon = IconTheme{24, c(terminalGreen)};
     return t;
-}
-
-void AppTheme::loadFonts()
-{
-    ui::ensureFonts();
 }

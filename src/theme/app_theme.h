@@ -87,8 +87,4 @@ public:
     };
 
     static ThemeData darkTheme();
-
-    // Loads the embedded terminal and icon fonts now rather than on their
-    // first use; safe to call again.
-    static void loadFonts();
 };

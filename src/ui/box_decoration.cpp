@@ -1,4 +1,5 @@
 #include "ui/box_decoration.h"
+
 #include "ui/bands.h"
 
 #include <QCache>

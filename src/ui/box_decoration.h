@@ -4,9 +4,9 @@
 #include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <functional>
 #include <optional>
-#include <QString>
 
 class QPainter;
 

@@ -584,7 +584,7 @@ void MatrixBackground::setChild(QWidget *child)
     }
 }
 
-MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(parent), m_child(child)
+MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(parent), m_child(nullptr)
 {
     setObjectName(QStringLiteral("MatrixBackground"));
     // A clock whose value serves nothing: it only brings a frame per refresh.
@@ -596,10 +596,7 @@ MatrixBackground::MatrixBackground(QWidget *child, QWidget *parent) : QWidget(pa
         _drops.emplace_back();
     if (ui::Motion::reduced())
         freeze();
-    if (m_child) {
-        m_child->setParent(this);
-        m_child->setGeometry(rect());
-    }
+    setChild(child);
     m_onScreen = new ui::OnScreenWatch(this, [this](bool) { updateRunning(); });
 }
 
@@ -625,20 +622,20 @@ void MatrixBackground::tick()
     const QSizeF area(size());
     // Where each drop was and where it lands overlap almost wholly: one
     // rectangle per drop keeps the region (and every clip cut from it) small.
+    Q_ASSERT(_drops.size() == size_t(kDrops));
     std::array<QRect, kDrops> before;
-    for (size_t i = 0; i < _drops.size() && i < before.size(); ++i)
+    for (size_t i = 0; i < size_t(kDrops); ++i)
         before[i] = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
     MatrixPainter(_drops).advance();
     QRegion dirty;
-    for (size_t i = 0; i < _drops.size(); ++i) {
+    for (size_t i = 0; i < size_t(kDrops); ++i) {
         const QRect now = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
         // A drop that wrapped to the top is two separate strips.
-        if (i < before.size() && before[i].intersects(now)) {
+        if (before[i].intersects(now)) {
             dirty += before[i] | now;
         } else {
             dirty += now;
-            if (i < before.size())
-                dirty += before[i];
+            dirty += before[i];
         }
     }
     update(dirty & rect());
