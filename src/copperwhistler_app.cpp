@@ -2,6 +2,7 @@
 
 #include "app_icon.h"
 #include "theme/app_theme.h"
+#include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
@@ -98,14 +99,11 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setMinimumSize(kMinWidth, kMinHeight);
-
-    QSize size(kDefaultWidth, kDefaultHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize avail = screen->availableGeometry().size();
-        size = size.boundedTo(avail).expandedTo(QSize(kMinWidth, kMinHeight));
-    }
-    resize(size);
+    setMinimumSize(ui::Desktop::kMinWidth, ui::Desktop::kMinHeight);
+    QSize available(ui::Desktop::kOpeningWidth, ui::Desktop::kTallestNeed + ui::Desktop::kTitleBarAllowance);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        available = screen->availableGeometry().size();
+    resize(ui::openingSize(available));
 
     m_router = new Router(initialLocation, this);
     m_router->setGeometry(rect());

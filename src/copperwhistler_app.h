@@ -22,11 +22,6 @@ public:
     explicit CopperwhistlerApp(const QString &initialLocation = QStringLiteral("/"), QWidget *parent = nullptr);
     Router *router() const { return m_router; }
 
-    static constexpr int kDefaultWidth = 1280;
-    static constexpr int kDefaultHeight = 800;
-    static constexpr int kMinWidth = 320;
-    static constexpr int kMinHeight = 480;
-
     // Applies process-wide settings (fonts, palette, locale, text scale).
     static void prepareApplication();
 

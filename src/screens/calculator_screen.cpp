@@ -47,7 +47,7 @@ Sizes sizesFor(bool compact)
 }
 
 constexpr int kInputSpacing = 16;
-constexpr int kCardGap = 24;
+constexpr int kCardGap = ui::Desktop::kCardGap;
 
 } // namespace
 
@@ -170,8 +170,6 @@ QWidget *CalculatorScreen::_buildPanel(PanelFrame &frame, const QString &icon, c
                                        const QString &resultsTitle, bool compact)
 {
     const Sizes s = sizesFor(compact);
-    frame.column = new ui::CenteredColumn(600, s.margin);
-
     frame.inputCard = new ui::Panel(ui::BoxDecoration{ui::withOpacity(color(AppTheme::panelBlack), 0.8),
                                                       color(AppTheme::terminalGreen), 1, 8, {}});
     auto *in = new QVBoxLayout(frame.inputCard);
@@ -183,8 +181,6 @@ QWidget *CalculatorScreen::_buildPanel(PanelFrame &frame, const QString &icon, c
     frame.heading->setAlignment(Qt::AlignHCenter);
     in->addWidget(frame.heading);
     in->addSpacing(kCardGap);
-    frame.column->column()->addWidget(frame.inputCard);
-    frame.column->column()->addSpacing(kCardGap);
 
     const QColor green = color(AppTheme::terminalGreen);
     frame.resultCard = new ui::Panel(ui::BoxDecoration{ui::withOpacity(color(AppTheme::panelBlack), 0.9), green, 2, 8,
@@ -195,11 +191,13 @@ QWidget *CalculatorScreen::_buildPanel(PanelFrame &frame, const QString &icon, c
     frame.resultsTitle->setAlignment(Qt::AlignHCenter);
     out->addWidget(frame.resultsTitle);
     out->addSpacing(16);
-    frame.column->column()->addWidget(frame.resultCard);
-    frame.column->column()->addStretch(1);
 
+    // One above the other, or side by side where the window is wide enough.
+    frame.column = new ui::CardPair(frame.inputCard, frame.resultCard, s.margin);
     m_frames.push_back(&frame);
-    return ui::makeScrollArea(frame.column);
+    QScrollArea *area = ui::makeScrollArea(frame.column);
+    frame.column->followScroll(area);
+    return area;
 }
 
 void CalculatorScreen::_addSlider(PanelFrame &frame, const QString &label, const QString &icon, double *field,

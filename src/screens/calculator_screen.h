@@ -10,7 +10,7 @@
 class QScrollArea;
 
 namespace ui {
-class CenteredColumn;
+class CardPair;
 class Icon;
 class Panel;
 class Slider;
@@ -63,7 +63,7 @@ private:
         ui::Text *value;
     };
     struct PanelFrame {
-        ui::CenteredColumn *column;
+        ui::CardPair *column;
         ui::Panel *inputCard;
         ui::Panel *resultCard;
         ui::Icon *cardIcon;

@@ -280,6 +280,7 @@ QuizScreen::QuizScreen(QWidget *parent) : ui::Scaffold(parent)
     buildCompletionView(m_content->column());
     m_content->column()->addStretch(1);
     m_scroll = ui::makeScrollArea(m_content);
+    m_follower = new ui::ScrollFollower(m_scroll);
     setBody(m_scroll);
 
     _fadeController = ui::makeClock(this, kFadeMs);
@@ -446,12 +447,9 @@ void QuizScreen::_buildQuizContent(bool compact)
     while (m_tiles.size() < size_t(q.options.size())) {
         const int k = int(m_tiles.size());
         auto *tile = new QuizOptionTile(k);
-        connect(tile, &QAbstractButton::clicked, this, [this, tile, k] {
-            const bool keyboard = tile->showsFocusRing();
-            const bool wasAnswered = _isAnswered;
-            _selectAnswer(k);
-            if (!wasAnswered)
-                moveFocusTo(m_advance, keyboard);
+        connect(tile, &QAbstractButton::clicked, this, [this, k] {
+            if (!_isAnswered)
+                answer(k);
         });
         m_tileLayout->addWidget(tile);
         m_tiles.push_back(tile);
@@ -602,21 +600,20 @@ void QuizScreen::_selectAnswer(int index)
 void QuizScreen::_nextQuestion()
 {
     const int n = int(QuizData::questions().size());
-    const bool keyboard = m_advance->showsFocusRing();
     if (_currentQuestionIndex < n - 1) {
         // Hold the focus here so that it does not wander onto a tile as the button hides.
-        moveFocusTo(this, keyboard);
+        setFocus(Qt::OtherFocusReason);
         ++_currentQuestionIndex;
         _selectedAnswer.reset();
         _isAnswered = false;
         m_advance->setAccessibleDescription({});
         refresh();
         restartFade();
-        m_scroll->ensureVisible(0, 0);
+        m_follower->toTop();
     } else {
         _quizCompleted = true;
         refresh();
-        moveFocusTo(m_tryAgain, keyboard);
+        m_tryAgain->setFocus(Qt::OtherFocusReason);
         announce(tr("Quiz completed. Score %1 of %2, %3%.")
                      .arg(_score)
                      .arg(n)
@@ -626,7 +623,7 @@ void QuizScreen::_nextQuestion()
 
 void QuizScreen::_resetQuiz()
 {
-    moveFocusTo(this, false);
+    setFocus(Qt::OtherFocusReason);
     _currentQuestionIndex = 0;
     _score = 0;
     _selectedAnswer.reset();
@@ -636,7 +633,7 @@ void QuizScreen::_resetQuiz()
     m_tryAgain->setAccessibleDescription({});
     refresh();
     restartFade();
-    m_scroll->ensureVisible(0, 0);
+    m_follower->toTop();
 }
 
 void QuizScreen::announce(const QString &message)
@@ -655,25 +652,27 @@ void QuizScreen::announce(const QString &message)
     next->setAccessibleDescription(message);
 }
 
-void QuizScreen::moveFocusTo(QWidget *w, bool keyboard)
-{
-    // A keyboard user sees where the focus went; after a click it moves quietly.
-    w->setFocus(keyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
-}
-
-void QuizScreen::answerFromKeyboard(int index)
+void QuizScreen::answer(int index)
 {
     _selectAnswer(index);
-    moveFocusTo(m_advance, true);
-    // The button has just appeared: bring it into view once the layout has
-    // settled, so that Enter goes on to something the user can see.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_advance->isVisible())
-                m_scroll->ensureWidgetVisible(m_advance);
-        },
-        Qt::QueuedConnection);
+    // Enter goes on from here; the mark shows only when the answer came
+    // from the keyboard.
+    m_advance->setFocus(Qt::OtherFocusReason);
+    followAnswer();
+}
+
+void QuizScreen::followAnswer()
+{
+    // The explanation and the button have just appeared: settle the layout
+    // now so that their places are known, then bring them into view.
+    ui::settleScrollArea(m_scroll);
+    if (!m_advance->isVisible())
+        return;
+    const int margin = metrics(isCompact()).pageMargin;
+    const QRect explanation = m_explanation->geometry();
+    const QRect button = m_advance->geometry();
+    m_follower->reveal(explanation.top() - kSectionGap / 2, button.bottom() + 1 + margin,
+                       m_questionCard->geometry().top() - kSectionGap);
 }
 
 void QuizScreen::keyPressEvent(QKeyEvent *e)
@@ -687,7 +686,7 @@ void QuizScreen::keyPressEvent(QKeyEvent *e)
         index = key - Qt::Key_1;
     const int options = int(QuizData::questions()[size_t(_currentQuestionIndex)].options.size());
     if (mods == Qt::NoModifier && !_quizCompleted && !_isAnswered && index >= 0 && index < options) {
-        answerFromKeyboard(index);
+        answer(index);
         e->accept();
         return;
     }

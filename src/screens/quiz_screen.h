@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace ui {
 class CenteredColumn;
+class ScrollFollower;
 class Icon;
 class LabelButton;
 class Panel;
@@ -81,8 +82,10 @@ private:
     void restartFade();
     void applyFade();
     void announce(const QString &message);
-    void answerFromKeyboard(int index);
-    void moveFocusTo(QWidget *w, bool keyboard);
+    // Marks an answer from a tap or a key, and moves on to the button.
+    void answer(int index);
+    // Brings the explanation and the advance button into view.
+    void followAnswer();
 
     // State
     int _currentQuestionIndex = 0;
@@ -96,6 +99,7 @@ private:
     // Widgets built once
     ui::Text *m_scoreText = nullptr;
     QScrollArea *m_scroll = nullptr;
+    ui::ScrollFollower *m_follower = nullptr;
     ui::CenteredColumn *m_content = nullptr;
 
     ui::Panel *m_header = nullptr;

@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "ui/box_decoration.h"
 #include "ui/icon.h"
+#include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
 
@@ -107,6 +108,7 @@ ButtonBase::ButtonBase(QWidget *parent) : QAbstractButton(parent), m_ripple(this
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    FocusMark::watch();
     connect(&TextScale::instance(), &TextScale::changed, this, [this] { updateGeometry(); update(); });
 }
 
@@ -133,7 +135,7 @@ QPainterPath ButtonBase::shape() const
     return path;
 }
 
-bool ButtonBase::showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
+bool ButtonBase::showsFocusRing() const { return FocusMark::shows(this); }
 
 void ButtonBase::paintEvent(QPaintEvent *)
 {
@@ -232,29 +234,12 @@ void ButtonBase::keyPressEvent(QKeyEvent *e)
 
 void ButtonBase::focusInEvent(QFocusEvent *e)
 {
-    // The mark shows for focus that came from the keyboard or the program,
-    // not for a click, and survives the window losing and regaining focus.
-    switch (e->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        m_keyboardFocus = true;
-        break;
-    case Qt::ActiveWindowFocusReason:
-        break;
-    default:
-        m_keyboardFocus = false;
-        break;
-    }
     QAbstractButton::focusInEvent(e);
     update();
 }
 
 void ButtonBase::focusOutEvent(QFocusEvent *e)
 {
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        m_keyboardFocus = false;
     QAbstractButton::focusOutEvent(e);
     update();
 }

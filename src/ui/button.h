@@ -88,9 +88,6 @@ private:
     Look m_look;
     Ripple m_ripple;
     bool m_hovered = false;
-    // Focus the program gives before any click (the one control of a
-    // screen, taken as the window opens) shows the mark too.
-    bool m_keyboardFocus = true;
 };
 
 // A button with an optional icon before a one-line label: the raised,

@@ -2,6 +2,7 @@
 
 #include "theme/app_theme.h"
 #include "ui/button.h"
+#include "ui/layout.h"
 #include "ui/text_style.h"
 
 #include <QAccessible>
@@ -65,7 +66,10 @@ Slider::Slider(double maximum, QWidget *parent) : QWidget(parent), m_maximum(std
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FocusMark::watch();
 }
+
+bool Slider::showsFocusRing() const { return FocusMark::shows(this); }
 
 void Slider::setValue(double value)
 {
@@ -212,27 +216,14 @@ void Slider::leaveEvent(QEvent *e)
     update();
 }
 
-namespace {
-// Focus that comes back with the window or after a popup keeps the way it
-// was first given.
-bool returns(const QFocusEvent *e)
-{
-    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
-}
-} // namespace
-
 void Slider::focusInEvent(QFocusEvent *e)
 {
-    if (!returns(e))
-        m_keyboardFocus = e->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(e);
     update();
 }
 
 void Slider::focusOutEvent(QFocusEvent *e)
 {
-    if (!returns(e))
-        m_keyboardFocus = false;
     QWidget::focusOutEvent(e);
     update();
 }

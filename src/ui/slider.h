@@ -35,7 +35,7 @@ public:
 
     bool isDragging() const { return m_dragging; }
     bool isHovered() const { return m_hovered; }
-    bool showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
+    bool showsFocusRing() const;
     // The current halo opacity: 0, hover or drag.
     double haloOpacity() const;
     // The thumb centre for the current value, in widget coordinates.
@@ -68,7 +68,6 @@ private:
     QString m_valueText;
     bool m_dragging = false;
     bool m_hovered = false;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace ui
