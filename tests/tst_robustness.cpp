@@ -399,8 +399,9 @@ void RobustnessTest::everyViewFitsNarrowWindows_data()
         QTest::newRow(name) << location << keys;
 }
 
-// The narrowest window, at the largest text scale and around the compact
-// boundary: nothing runs out of the window or beside its scroll viewport.
+// From the narrowest window to a wide one, at the largest text scale and
+// around the compact and side-by-side boundaries: nothing runs out of the
+// window or beside its scroll viewport.
 void RobustnessTest::everyViewFitsNarrowWindows()
 {
     QFETCH(QString, location);
@@ -421,7 +422,8 @@ void RobustnessTest::everyViewFitsNarrowWindows()
             clock.advance(800);
         }
         for (QSize size : {QSize(320, 480), QSize(328, 640), QSize(336, 480), QSize(344, 640), QSize(360, 640),
-                           QSize(390, 844), QSize(414, 480), QSize(599, 640), QSize(600, 480), QSize(800, 600)}) {
+                           QSize(390, 844), QSize(414, 480), QSize(599, 640), QSize(600, 480), QSize(800, 600),
+                           QSize(1279, 700), QSize(1280, 480), QSize(1366, 768), QSize(1920, 1040)}) {
             window.resize(size);
             clock.advance(400);
             const QList<LayoutOverflow> overflows = layoutOverflows(&window);

@@ -437,11 +437,12 @@ QScrollArea *makeScrollArea(QWidget *content, QWidget *parent)
     area->setFocusPolicy(Qt::NoFocus);
     area->setStyleSheet(QStringLiteral(
         "QScrollArea { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "QScrollBar:vertical { background: transparent; width: %1px; margin: 0; }"
         "QScrollBar::handle:vertical { background: #008F00; border-radius: 4px; min-height: 32px; }"
         "QScrollBar::handle:vertical:hover { background: #00FF00; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+                            .arg(Desktop::kScrollBarWidth));
     area->setWidget(content);
     // Whatever lies behind (the rain, the page's black) shows through;
     // setWidget turns the content's fill on, so this comes after it.

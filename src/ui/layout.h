@@ -23,7 +23,10 @@ namespace Desktop {
 inline constexpr int kCardColumn = 600; // a calculator card's greatest width
 inline constexpr int kCardGap = 24;
 inline constexpr int kWideMargin = 24;
-inline constexpr int kSideBySideWidth = 2 * kCardColumn + kCardGap + 2 * kWideMargin; // 1272
+inline constexpr int kScrollBarWidth = 8;
+// Both cards at their full width, with the gap, the margins and room for
+// the scroll bar, so that the bar coming and going never squeezes them.
+inline constexpr int kSideBySideWidth = 2 * kCardColumn + kCardGap + 2 * kWideMargin + kScrollBarWidth; // 1280
 // What the tallest screen needs at the opening width for its main action
 // and live result to be in view (an answered quiz question, a calculator's
 // inputs); tests check that it does.
@@ -32,6 +35,7 @@ inline constexpr int kOpeningWidth = 1280;
 // Room left for the window manager's title bar, which the window's own
 // size does not include.
 inline constexpr int kTitleBarAllowance = 40;
+static_assert(kOpeningWidth >= kSideBySideWidth, "the window opens wide enough for the widest layout");
 inline constexpr int kMinWidth = 320;
 inline constexpr int kMinHeight = 480;
 } // namespace Desktop
