@@ -56,18 +56,18 @@ slider "Plastic Bags" 7 800
 slider "Takeaway Containers" 3 900
 slider "Plastic Straws" 5 1000
 slider "Disposable Cups" 4 1100
-shot calculator-plastic /calculator 1280x1000 2000
+shot calculator-plastic /calculator 1280x940 2000
 
 args=(--click "Carbon Footprint@600")
 slider "Annual Plastic Waste (kg)" 40 1000
 slider "Recycling Rate (%)" 30 1100
-shot calculator-carbon /calculator 1280x800 2000
+shot calculator-carbon /calculator 1280x940 2000
 
 args=(--click "Water Savings@600")
 slider "Reusable Bottles/Week" 5 1000
 slider "Reusable Bags/Month" 8 1100
 slider "Reusable Containers/Week" 3 1200
-shot calculator-water /calculator 1280x800 2000
+shot calculator-water /calculator 1280x940 2000
 
 # The right answers in order are A B D B C B B B C C.
 args=(--key A@800)
