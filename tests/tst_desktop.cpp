@@ -378,6 +378,21 @@ void DesktopTest::focusMarkFollowsHowFocusArrived()
     QCOMPARE(QApplication::focusWidget(), advance);
     QVERIFY(!advance->showsFocusRing());
     QCOMPARE(darkPixels(advance), unmarked);
+
+    // A click into an inactive window: the focus reaches the button only as
+    // the window becomes active, and still comes without the mark.
+    QTest::keyClick(advance, Qt::Key_Return);
+    clock.advance(600);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    QVERIFY(qobject_cast<QuizScreen *>(w.screen())->isAnswered());
+    w.app.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.app));
+    QCOMPARE(QApplication::focusWidget(), advance);
+    QVERIFY(!advance->showsFocusRing());
 }
 
 QTEST_MAIN(DesktopTest)

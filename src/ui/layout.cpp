@@ -118,6 +118,7 @@ bool ScrollFollower::eventFilter(QObject *watched, QEvent *event)
 namespace {
 bool g_fromKeyboard = true;     // how the focus last arrived
 bool g_lastInputKeyboard = true; // before any input, focus the program gives is marked
+QPointer<QWidget> g_lastFocused;
 FocusMark *g_focusMark = nullptr;
 
 bool isModifier(int key)
@@ -174,31 +175,42 @@ bool FocusMark::eventFilter(QObject *watched, QEvent *event)
         g_lastInputKeyboard = false;
         break;
     case QEvent::FocusIn:
-        // How the focus arrived decides; a key pressed on a control that a
-        // click focused does not bring the mark.
-        switch (static_cast<QFocusEvent *>(event)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            setFromKeyboard(true);
-            break;
-        case Qt::MouseFocusReason:
-            setFromKeyboard(false);
-            break;
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason:
-            break; // the focus comes back as it went
-        default:
-            // Moved by the program on the user's behalf: as the input that
-            // led to it (a key answer, a click, or none yet).
-            setFromKeyboard(g_lastInputKeyboard);
-            break;
-        }
+        judgeFocusIn(watched, static_cast<QFocusEvent *>(event)->reason());
+        g_lastFocused = qobject_cast<QWidget *>(watched);
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FocusMark::judgeFocusIn(QObject *watched, Qt::FocusReason reason)
+{
+    // How the focus arrived decides; a key pressed on a control that a
+    // click focused does not bring the mark.
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        setFromKeyboard(true);
+        break;
+    case Qt::MouseFocusReason:
+        setFromKeyboard(false);
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // Focus that comes back keeps its mark; focus that moved while the
+        // window was inactive (a click that also activates it) arrives only
+        // now, and is judged by the input behind it.
+        if (watched != g_lastFocused)
+            setFromKeyboard(g_lastInputKeyboard);
+        break;
+    default:
+        // Moved by the program on the user's behalf: as the input that led
+        // to it (a key answer, a click, or none yet).
+        setFromKeyboard(g_lastInputKeyboard);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -116,6 +116,7 @@ protected:
 
 private:
     using QObject::QObject;
+    static void judgeFocusIn(QObject *watched, Qt::FocusReason reason);
 };
 
 // A full-width widget whose vertical layout is centred and at most
