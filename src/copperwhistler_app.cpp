@@ -6,6 +6,7 @@
 #include "ui/motion.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
+#include "utils/language.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,22 +14,66 @@
 #include <QPalette>
 #include <QScreen>
 
+namespace {
+
+// The command line speaks the language it chose, before the application
+// (and its installed translations) exists.
+class CommandLineText {
+public:
+    explicit CommandLineText(const QString &language) : m_language(language) {}
+    QString operator()(const char *source) const { return Language::translate(m_language, "CommandLine", source); }
+
+private:
+    QString m_language;
+};
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine cl;
-    const QString usage = QStringLiteral(
-        "Usage: copperwhistler [LOCATION]\n"
-        "Learn about plastic pollution and sustainable habits in a retro terminal.\n\n"
-        "  LOCATION       where to open: /, /quiz, /facts or /calculator (default /)\n"
-        "  -h, --help     show this help and exit\n"
-        "  -v, --version  show the version and exit\n");
+    // The language first: every message below is in it.
+    QString asked;
+    bool askedLanguage = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--lang") && i + 1 < arguments.size()) {
+            asked = arguments[i + 1];
+            askedLanguage = true;
+        } else if (a.startsWith(QLatin1String("--lang="))) {
+            asked = a.mid(7);
+            askedLanguage = true;
+        }
+    }
+    cl.language = askedLanguage ? Language::match(asked) : Language::fromDesktop();
+    const CommandLineText text(cl.language.isEmpty() ? QString::fromLatin1(Language::kSource) : cl.language);
+    auto fail = [&](const QString &message) {
+        cl.action = CommandLine::Action::Error;
+        cl.message = QStringLiteral("copperwhistler: ") + message + QLatin1Char('\n');
+        return cl;
+    };
+    if (askedLanguage && cl.language.isEmpty())
+        //: %1 is the code asked for, %2 the codes known, e.g. "de, en, es, fr".
+        return fail(QString(text(QT_TRANSLATE_NOOP("CommandLine", "unknown language '%1' (known: %2)")))
+                        .arg(asked, Language::available().join(QStringLiteral(", "))));
+
     bool haveLocation = false;
     bool optionsDone = false;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         if (!optionsDone && (a == QLatin1String("-h") || a == QLatin1String("--help"))) {
             cl.action = CommandLine::Action::Help;
-            cl.message = usage;
+            cl.message = QString(text(QT_TRANSLATE_NOOP(
+                                     "CommandLine",
+                                     "Usage: copperwhistler [--lang CODE] [LOCATION]\n"
+                                     "Learn about plastic pollution and sustainable habits in a retro terminal.\n\n"
+                                     "  LOCATION       where to open: /, /quiz, /facts or /calculator (default /)\n"
+                                     "  --lang CODE    the language: %1 (default: the desktop's)\n"
+                                     "  -h, --help     show this help and exit\n"
+                                     "  -v, --version  show the version and exit\n")))
+                             .arg(Language::available().join(QStringLiteral(", ")));
             return cl;
         }
         if (!optionsDone && (a == QLatin1String("-v") || a == QLatin1String("--version"))) {
@@ -40,25 +85,29 @@ CommandLine parseCommandLine(const QStringList &arguments)
             optionsDone = true;
             continue;
         }
-        if (!optionsDone && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            cl.action = CommandLine::Action::Error;
-            cl.message = QStringLiteral("copperwhistler: unknown option '%1' (try --help)\n").arg(a);
-            return cl;
+        if (!optionsDone && a == QLatin1String("--lang")) {
+            if (i + 1 >= arguments.size())
+                return fail(text(QT_TRANSLATE_NOOP("CommandLine", "--lang needs a language code (try --help)")));
+            ++i;
+            continue;
         }
-        if (haveLocation) {
-            cl.action = CommandLine::Action::Error;
-            cl.message = QStringLiteral("copperwhistler: only one location may be given, not also '%1' (try --help)\n").arg(a);
-            return cl;
-        }
+        if (!optionsDone && a.startsWith(QLatin1String("--lang=")))
+            continue;
+        if (!optionsDone && a.startsWith(QLatin1Char('-')) && a.size() > 1)
+            return fail(QString(text(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1' (try --help)"))).arg(a));
+        if (haveLocation)
+            return fail(QString(text(QT_TRANSLATE_NOOP(
+                                    "CommandLine", "only one location may be given, not also '%1' (try --help)")))
+                            .arg(a));
         haveLocation = true;
         cl.location = AppRouter::normalise(a);
     }
     return cl;
 }
 
-void CopperwhistlerApp::prepareApplication()
+void CopperwhistlerApp::prepareApplication(const QString &language)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Language::use(language.isEmpty() ? QString::fromLatin1(Language::kSource) : language);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Copperwhistler"));
     QGuiApplication::setDesktopFileName(QStringLiteral("copperwhistler"));
     QGuiApplication::setWindowIcon(appIcon());

@@ -10,6 +10,7 @@ class Router;
 struct CommandLine {
     enum class Action { Run, Help, Version, Error } action = Action::Run;
     QString location = QStringLiteral("/"); // where the window opens
+    QString language;                       // the language's code; the desktop's unless --lang
     QString message;                        // help, version or error text
 };
 CommandLine parseCommandLine(const QStringList &arguments);
@@ -22,8 +23,8 @@ public:
     explicit CopperwhistlerApp(const QString &initialLocation = QStringLiteral("/"), QWidget *parent = nullptr);
     Router *router() const { return m_router; }
 
-    // Applies process-wide settings (fonts, palette, locale, text scale).
-    static void prepareApplication();
+    // Applies process-wide settings (language, fonts, palette, text scale).
+    static void prepareApplication(const QString &language = {});
 
 protected:
     void resizeEvent(QResizeEvent *) override;

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("copperwhistler"));
     QApplication::setApplicationVersion(QStringLiteral(COPPERWHISTLER_VERSION));
-    CopperwhistlerApp::prepareApplication();
+    CopperwhistlerApp::prepareApplication(cl.language);
 
     CopperwhistlerApp window(cl.location);
     FrameProbe::installFromEnvironment(&window);

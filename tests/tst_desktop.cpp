@@ -26,7 +26,8 @@ struct Window {
     {
         app.resize(size);
         app.show();
-        QTest::qWaitForWindowExposed(&app);
+        if (!QTest::qWaitForWindowExposed(&app))
+            qWarning("the window was not exposed");
         clock.advance(1000);
     }
     template <typename T> T *find(const QString &name) const { return app.findChild<T *>(name); }

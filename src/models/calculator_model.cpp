@@ -1,5 +1,7 @@
 #include "models/calculator_model.h"
 
+#include <QtGlobal>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -38,19 +40,19 @@ long long showersFor(double litres) { return roundHalfAwayFromZero(litres / 65);
 Verdict plasticVerdict(double yearlyKg)
 {
     if (yearlyKg > 50)
-        return {"🔴 High plastic consumption! Consider switching to reusables.", kRed};
+        return {QT_TRANSLATE_NOOP("CalculatorModel", "🔴 High plastic consumption! Consider switching to reusables."), kRed};
     if (yearlyKg > 20)
-        return {"🟡 Moderate usage. Room for improvement!", kOrange};
-    return {"🟢 Great job! Keep reducing plastic use!", kTerminalGreen};
+        return {QT_TRANSLATE_NOOP("CalculatorModel", "🟡 Moderate usage. Room for improvement!"), kOrange};
+    return {QT_TRANSLATE_NOOP("CalculatorModel", "🟢 Great job! Keep reducing plastic use!"), kTerminalGreen};
 }
 
 Verdict waterVerdict(double litres)
 {
     if (litres > 5000)
-        return {"🌊 Amazing water conservation!", kTerminalGreen};
+        return {QT_TRANSLATE_NOOP("CalculatorModel", "🌊 Amazing water conservation!"), kTerminalGreen};
     if (litres > 1000)
-        return {"💧 Good progress!", kTerminalGreen};
-    return {"💦 Every drop counts!", kTerminalGreen};
+        return {QT_TRANSLATE_NOOP("CalculatorModel", "💧 Good progress!"), kTerminalGreen};
+    return {QT_TRANSLATE_NOOP("CalculatorModel", "💦 Every drop counts!"), kTerminalGreen};
 }
 
 std::string formatFixed(double value, int decimals)

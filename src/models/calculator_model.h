@@ -33,7 +33,7 @@ double waterSaved(double bottlesPerWeek, double bagsPerMonth, double containersP
 long long showersFor(double litres);
 
 struct Verdict {
-    const char *text;   // UTF-8, emoji included
+    const char *text;   // UTF-8, emoji included; English (translation context "CalculatorModel")
     std::uint32_t color; // 0xAARRGGBB
     bool operator==(const Verdict &) const = default;
 };

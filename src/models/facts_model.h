@@ -28,4 +28,8 @@ public:
 
     // Each category once, sorted by code unit (case-sensitive); a new list.
     static QStringList getCategories();
+
+    // A fact's sentence or a category name in the current language; the
+    // catalogue itself holds the English, by which categories are matched.
+    static QString translate(const QString &text);
 };

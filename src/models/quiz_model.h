@@ -20,4 +20,8 @@ public:
 
     // Built on first use and shared read-only for the life of the process.
     static const std::vector<QuizQuestion> &questions();
+
+    // A text of the bank (question, option or explanation) in the current
+    // language; the bank itself holds the English.
+    static QString translate(const QString &text);
 };

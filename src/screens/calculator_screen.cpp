@@ -10,7 +10,9 @@
 #include "ui/text.h"
 #include "ui/top_bar.h"
 #include "utils/app_router.h"
+#include "utils/language.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QShortcut>
@@ -22,16 +24,10 @@ namespace {
 
 QColor color(QRgb c) { return QColor::fromRgba(c); }
 
-QString fixed(double value, int decimals) { return QString::fromStdString(Model::formatFixed(value, decimals)); }
+// The program's own rounding, with the language's decimal separator.
+QString fixed(double value, int decimals) { return Language::number(Model::formatFixed(value, decimals)); }
 
-// What each figure assumes, shown as a tooltip on it.
-const QString kWasteAssumptions =
-    QStringLiteral("20 g per bottle, 5 g per bag, 30 g per container, 0.5 g per straw, 10 g per cup");
-const QString kCarbonAssumptions =
-    QStringLiteral("6 kg CO₂ per kg of plastic, less 0.88 kg per kg recycled; 21 kg CO₂ per tree per year");
-const QString kWaterAssumptions = QStringLiteral(
-    "3 litres per reusable bottle and 2 per container each week, 1 litre per reusable bag each month; "
-    "65 litres per shower");
+QString verdictText(const Model::Verdict &v) { return QCoreApplication::translate("CalculatorModel", v.text); }
 
 // Sizes that differ between compact and wide layout.
 struct Sizes {
@@ -57,13 +53,13 @@ CalculatorScreen::CalculatorScreen(QWidget *parent)
     setObjectName(QStringLiteral("CalculatorScreen"));
     const bool compact = isCompact();
 
-    m_bar = new ui::TopBar(QStringLiteral("IMPACT CALCULATORS"));
+    m_bar = new ui::TopBar(tr("IMPACT CALCULATORS"));
     connect(m_bar, &ui::TopBar::backPressed, this, [this] { AppRouter::goBack(this); });
     AppRouter::addBackKeys(this);
     AppRouter::takeFocusWhenShown(this);
-    m_strip = new ui::TabStrip(_tabController, {{QStringLiteral("delete_outline"), QStringLiteral("Plastic Waste")},
-                                                {QStringLiteral("co2"), QStringLiteral("Carbon Footprint")},
-                                                {QStringLiteral("water_drop"), QStringLiteral("Water Savings")}});
+    m_strip = new ui::TabStrip(_tabController, {{QStringLiteral("delete_outline"), tr("Plastic Waste")},
+                                                {QStringLiteral("co2"), tr("Carbon Footprint")},
+                                                {QStringLiteral("water_drop"), tr("Water Savings")}});
     m_strip->setObjectName(QStringLiteral("calculatorTabs"));
     m_bar->setBottom(m_strip);
     setTopBar(m_bar);
@@ -130,7 +126,6 @@ QWidget *CalculatorScreen::_buildSliderInput(const QString &label, const QString
     col->addLayout(header);
 
     auto *slider = new ui::Slider(max);
-    slider->setObjectName(label);
     slider->setAccessibleName(label);
     slider->setValue(value);
     slider->setValueText(fixed(value, 0));
@@ -160,7 +155,6 @@ QWidget *CalculatorScreen::_buildResultRow(const QString &label, const QString &
                                            .withWeight(700)
                                            .withColor(color(AppTheme::paleGreen)));
     valueW->setWrap(false);
-    valueW->setObjectName(label);
     h->addWidget(valueW, 0, Qt::AlignVCenter);
     m_rows.push_back(ResultRow{iconW, labelW, valueW});
     return row;
@@ -200,19 +194,21 @@ QWidget *CalculatorScreen::_buildPanel(PanelFrame &frame, const QString &icon, c
     return area;
 }
 
-void CalculatorScreen::_addSlider(PanelFrame &frame, const QString &label, const QString &icon, double *field,
+void CalculatorScreen::_addSlider(PanelFrame &frame, const char *label, const QString &icon, double *field,
                                   double max, bool compact)
 {
     auto *in = static_cast<QVBoxLayout *>(frame.inputCard->layout());
     if (in->count() > 4) // icon, gap, heading, gap: then the sliders
         in->addSpacing(kInputSpacing);
-    in->addWidget(_buildSliderInput(label, icon, *field, max,
+    in->addWidget(_buildSliderInput(tr(label), icon, *field, max,
                                     [this, field](double v) {
                                         *field = v;
                                         _redraw();
                                     },
                                     compact));
     m_sliders.back().field = field;
+    // Named by its English label in every language, for tools and tests.
+    m_sliders.back().slider->setObjectName(QString::fromUtf8(label));
 }
 
 CalculatorScreen::BigNumber CalculatorScreen::_buildBigNumber(PanelFrame &frame, const QString &unit,
@@ -257,23 +253,29 @@ CalculatorScreen::BigNumber CalculatorScreen::_buildBigNumber(PanelFrame &frame,
 QWidget *CalculatorScreen::_buildPlasticWasteCalculator(bool compact)
 {
     PanelFrame &f = m_plasticFrame;
-    QWidget *page = _buildPanel(f, QStringLiteral("recycling"), QStringLiteral("Weekly Plastic Usage"),
-                                QStringLiteral("YOUR PLASTIC FOOTPRINT"), compact);
+    QWidget *page = _buildPanel(f, QStringLiteral("recycling"), tr("Weekly Plastic Usage"),
+                                tr("YOUR PLASTIC FOOTPRINT"), compact);
     page->setObjectName(QStringLiteral("plasticWastePanel"));
-    _addSlider(f, QStringLiteral("Plastic Bottles"), QStringLiteral("local_drink"), &_plasticBottles, 50, compact);
-    _addSlider(f, QStringLiteral("Plastic Bags"), QStringLiteral("shopping_bag"), &_plasticBags, 30, compact);
-    _addSlider(f, QStringLiteral("Takeaway Containers"), QStringLiteral("takeout_dining"), &_takeawayContainers, 20,
+    _addSlider(f, QT_TR_NOOP("Plastic Bottles"), QStringLiteral("local_drink"), &_plasticBottles, 50, compact);
+    _addSlider(f, QT_TR_NOOP("Plastic Bags"), QStringLiteral("shopping_bag"), &_plasticBags, 30, compact);
+    _addSlider(f, QT_TR_NOOP("Takeaway Containers"), QStringLiteral("takeout_dining"), &_takeawayContainers, 20,
                compact);
-    _addSlider(f, QStringLiteral("Plastic Straws"), QStringLiteral("vertical_align_bottom"), &_plasticStraws, 30,
+    _addSlider(f, QT_TR_NOOP("Plastic Straws"), QStringLiteral("vertical_align_bottom"), &_plasticStraws, 30,
                compact);
-    _addSlider(f, QStringLiteral("Disposable Cups"), QStringLiteral("coffee"), &_disposableCups, 30, compact);
+    _addSlider(f, QT_TR_NOOP("Disposable Cups"), QStringLiteral("coffee"), &_disposableCups, 30, compact);
 
     auto *out = static_cast<QVBoxLayout *>(f.resultCard->layout());
-    QWidget *weekly = _buildResultRow(QStringLiteral("Weekly Waste"), {}, QStringLiteral("calendar_today"), compact);
-    weekly->setToolTip(kWasteAssumptions);
+    // The rows' figures are named in English in every language, for tools and tests.
+    QWidget *weekly = _buildResultRow(tr("Weekly Waste"), {}, QStringLiteral("calendar_today"), compact);
+    m_rows.back().value->setObjectName(QStringLiteral("Weekly Waste"));
+    //: Tooltip: what the weekly figure assumes.
+    weekly->setToolTip(tr("20 g per bottle, 5 g per bag, 30 g per container, 0.5 g per straw, 10 g per cup"));
     out->addWidget(weekly);
-    QWidget *yearly = _buildResultRow(QStringLiteral("Yearly Waste"), {}, QStringLiteral("calendar_month"), compact);
-    yearly->setToolTip(kWasteAssumptions + QStringLiteral(", over 52 weeks"));
+    QWidget *yearly = _buildResultRow(tr("Yearly Waste"), {}, QStringLiteral("calendar_month"), compact);
+    m_rows.back().value->setObjectName(QStringLiteral("Yearly Waste"));
+    //: Tooltip: what the yearly figure assumes.
+    yearly->setToolTip(
+        tr("20 g per bottle, 5 g per bag, 30 g per container, 0.5 g per straw, 10 g per cup, over 52 weeks"));
     out->addWidget(yearly);
     out->addSpacing(16);
     m_plasticVerdict = new ui::Text({}, AppTheme::terminalOutput());
@@ -286,14 +288,15 @@ QWidget *CalculatorScreen::_buildPlasticWasteCalculator(bool compact)
 QWidget *CalculatorScreen::_buildCarbonCalculator(bool compact)
 {
     PanelFrame &f = m_carbonFrame;
-    QWidget *page = _buildPanel(f, QStringLiteral("co2"), QStringLiteral("Carbon Footprint Calculator"),
-                                QStringLiteral("CO₂ EMISSIONS"), compact);
+    QWidget *page = _buildPanel(f, QStringLiteral("co2"), tr("Carbon Footprint Calculator"), tr("CO₂ EMISSIONS"),
+                                compact);
     page->setObjectName(QStringLiteral("carbonPanel"));
-    _addSlider(f, QStringLiteral("Annual Plastic Waste (kg)"), QStringLiteral("scale"), &_annualPlasticWaste, 200,
+    _addSlider(f, QT_TR_NOOP("Annual Plastic Waste (kg)"), QStringLiteral("scale"), &_annualPlasticWaste, 200,
                compact);
-    _addSlider(f, QStringLiteral("Recycling Rate (%)"), QStringLiteral("recycling"), &_recyclingRate, 100, compact);
-    m_carbon = _buildBigNumber(f, QStringLiteral("kg CO₂ per year"), QStringLiteral("park"), kCarbonAssumptions,
-                               compact);
+    _addSlider(f, QT_TR_NOOP("Recycling Rate (%)"), QStringLiteral("recycling"), &_recyclingRate, 100, compact);
+    //: Tooltip: what the carbon figures assume.
+    const QString assumptions = tr("6 kg CO₂ per kg of plastic, less 0.88 kg per kg recycled; 21 kg CO₂ per tree per year");
+    m_carbon = _buildBigNumber(f, tr("kg CO₂ per year"), QStringLiteral("park"), assumptions, compact);
     m_carbon.number->setObjectName(QStringLiteral("carbonEmissions"));
     m_carbon.equivalent->setObjectName(QStringLiteral("carbonTrees"));
     return page;
@@ -302,15 +305,17 @@ QWidget *CalculatorScreen::_buildCarbonCalculator(bool compact)
 QWidget *CalculatorScreen::_buildWaterSavingsCalculator(bool compact)
 {
     PanelFrame &f = m_waterFrame;
-    QWidget *page = _buildPanel(f, QStringLiteral("water_drop"), QStringLiteral("Water Savings Calculator"),
-                                QStringLiteral("ANNUAL WATER SAVINGS"), compact);
+    QWidget *page = _buildPanel(f, QStringLiteral("water_drop"), tr("Water Savings Calculator"),
+                                tr("ANNUAL WATER SAVINGS"), compact);
     page->setObjectName(QStringLiteral("waterPanel"));
-    _addSlider(f, QStringLiteral("Reusable Bottles/Week"), QStringLiteral("water"), &_reusableBottles, 50, compact);
-    _addSlider(f, QStringLiteral("Reusable Bags/Month"), QStringLiteral("eco"), &_reusableBags, 100, compact);
-    _addSlider(f, QStringLiteral("Reusable Containers/Week"), QStringLiteral("food_bank"), &_reusableContainers, 30,
+    _addSlider(f, QT_TR_NOOP("Reusable Bottles/Week"), QStringLiteral("water"), &_reusableBottles, 50, compact);
+    _addSlider(f, QT_TR_NOOP("Reusable Bags/Month"), QStringLiteral("eco"), &_reusableBags, 100, compact);
+    _addSlider(f, QT_TR_NOOP("Reusable Containers/Week"), QStringLiteral("food_bank"), &_reusableContainers, 30,
                compact);
-    m_water = _buildBigNumber(f, QStringLiteral("liters saved per year"), QStringLiteral("shower"),
-                              kWaterAssumptions, compact);
+    //: Tooltip: what the water figures assume.
+    const QString assumptions = tr("3 litres per reusable bottle and 2 per container each week, 1 litre per reusable "
+                                   "bag each month; 65 litres per shower");
+    m_water = _buildBigNumber(f, tr("liters saved per year"), QStringLiteral("shower"), assumptions, compact);
     m_water.number->setObjectName(QStringLiteral("waterSaved"));
     m_water.equivalent->setObjectName(QStringLiteral("waterShowers"));
     m_waterVerdict = new ui::Text({}, AppTheme::terminalOutput().withColor(color(AppTheme::terminalGreen)));
@@ -345,14 +350,17 @@ void CalculatorScreen::_redraw()
     const double weekly =
         Model::weeklyWaste(_plasticBottles, _plasticBags, _takeawayContainers, _plasticStraws, _disposableCups);
     const double yearly = Model::yearlyWaste(weekly);
-    const QString rowValues[] = {fixed(weekly, 2) + QStringLiteral(" kg"), fixed(yearly, 1) + QStringLiteral(" kg")};
+    //: A weight in kilograms, e.g. "0.40 kg".
+    const QString kg = tr("%1 kg");
+    const QString rowValues[] = {kg.arg(fixed(weekly, 2)), kg.arg(fixed(yearly, 1))};
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const ResultRow &r = m_rows[i];
         r.value->setText(rowValues[i]);
-        r.value->setAccessibleName(r.label->text() + QStringLiteral(": ") + rowValues[i]);
+        //: What a screen reader says for a result row: its label, then its figure.
+        r.value->setAccessibleName(tr("%1: %2").arg(r.label->text(), rowValues[i]));
     }
     const Model::Verdict plastic = Model::plasticVerdict(yearly);
-    m_plasticVerdict->setText(QString::fromUtf8(plastic.text));
+    m_plasticVerdict->setText(verdictText(plastic));
     m_plasticVerdict->setStyle(AppTheme::terminalOutput().withSize(s.small).withColor(color(plastic.color)));
 
     // Carbon footprint.
@@ -369,16 +377,16 @@ void CalculatorScreen::_redraw()
     const QString emissionsText = fixed(emissions, 1);
     const QString litresText = fixed(litres, 0);
     for (const Figures &f :
-         {Figures{m_carbon, emissionsText, QStringLiteral("Equivalent to %1 trees needed").arg(trees),
-                  QStringLiteral("CO₂ emissions: %1 kg CO₂ per year").arg(emissionsText)},
-          Figures{m_water, litresText, QStringLiteral("Equal to %1 showers").arg(showers),
-                  QStringLiteral("Water saved: %1 liters per year").arg(litresText)}}) {
+         {Figures{m_carbon, emissionsText, tr("Equivalent to %n trees needed", nullptr, int(trees)),
+                  tr("CO₂ emissions: %1 kg CO₂ per year").arg(emissionsText)},
+          Figures{m_water, litresText, tr("Equal to %n showers", nullptr, int(showers)),
+                  tr("Water saved: %1 liters per year").arg(litresText)}}) {
         f.big.number->setText(f.number);
         f.big.number->setAccessibleName(f.spoken);
         f.big.equivalent->setText(f.equivalent);
     }
     const Model::Verdict water = Model::waterVerdict(litres);
-    m_waterVerdict->setText(QString::fromUtf8(water.text));
+    m_waterVerdict->setText(verdictText(water));
     m_waterVerdict->setStyle(AppTheme::terminalOutput().withSize(s.small).withColor(color(water.color)));
 }
 
@@ -388,9 +396,9 @@ void CalculatorScreen::_restyle(bool compact)
     // Frame.
     m_bar->setTitleStyle(AppTheme::logoText().withSize(s.title));
     m_strip->setIconSize(s.tabIcon);
-    m_strip->setLabels(compact ? QStringList{QStringLiteral("Waste"), QStringLiteral("Carbon"), QStringLiteral("Water")}
-                               : QStringList{QStringLiteral("Plastic Waste"), QStringLiteral("Carbon Footprint"),
-                                             QStringLiteral("Water Savings")});
+    //: The calculator tabs' short labels, in a narrow window.
+    m_strip->setLabels(compact ? QStringList{tr("Waste"), tr("Carbon"), tr("Water")}
+                               : QStringList{tr("Plastic Waste"), tr("Carbon Footprint"), tr("Water Savings")});
     for (PanelFrame *f : m_frames) {
         f->column->setPadding(s.margin);
         f->inputCard->layout()->setContentsMargins(s.cardPadding, s.cardPadding, s.cardPadding, s.cardPadding);

@@ -79,7 +79,8 @@ private:
     };
     QWidget *_buildPanel(PanelFrame &frame, const QString &icon, const QString &heading,
                          const QString &resultsTitle, bool compact);
-    void _addSlider(PanelFrame &frame, const QString &label, const QString &icon, double *field, double max,
+    // `label` is the English text, shown translated.
+    void _addSlider(PanelFrame &frame, const char *label, const QString &icon, double *field, double max,
                     bool compact);
     BigNumber _buildBigNumber(PanelFrame &frame, const QString &unit, const QString &equivalenceIcon,
                               const QString &assumptions, bool compact);

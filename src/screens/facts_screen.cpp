@@ -13,11 +13,14 @@
 #include "ui/text_scale.h"
 #include "ui/top_bar.h"
 #include "utils/app_router.h"
+#include "utils/language.h"
 
 #include <QClipboard>
+#include <QCollator>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QShortcut>
@@ -58,6 +61,20 @@ constexpr int kPanelPadding = 16;
 constexpr double kSlideDistance = 0.1; // of the card's height
 const QString kAll = u"All"_s;
 const QString kEmojiFamily = u"Noto Color Emoji"_s;
+
+// The categories in the order their tags are shown: as the catalogue sorts
+// them in English, and by their translated names, as the language sorts
+// words, in any other.
+QStringList shownOrder(QStringList categories)
+{
+    if (Language::current() == QLatin1String(Language::kSource))
+        return categories;
+    QCollator collator;
+    std::stable_sort(categories.begin(), categories.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(FactsData::translate(a), FactsData::translate(b)) < 0;
+    });
+    return categories;
+}
 
 QColor rgba(QRgb c) { return QColor::fromRgba(c); }
 
@@ -212,12 +229,12 @@ FactsScreen::FactsScreen(QWidget *parent)
 }
 
 FactsScreen::FactsScreen(RandomSource random, QWidget *parent)
-    : ui::Scaffold(parent), _categories(QStringList{kAll} + FactsData::getCategories()),
+    : ui::Scaffold(parent), _categories(QStringList{kAll} + shownOrder(FactsData::getCategories())),
       _fadeCurve(ui::Easing::easeIn()), _slideCurve(ui::Easing::easeOutQuart()), _random(std::move(random))
 {
     setObjectName(u"factsScreen"_s);
 
-    m_bar = new ui::TopBar(u"GREEN FACTS"_s);
+    m_bar = new ui::TopBar(tr("GREEN FACTS"));
     connect(m_bar, &ui::TopBar::backPressed, this, [this] { AppRouter::goBack(this); });
     AppRouter::addBackKeys(this);
     AppRouter::takeFocusWhenShown(this);
@@ -303,8 +320,9 @@ void FactsScreen::_copyFact()
 {
     if (!_currentFact)
         return;
-    QGuiApplication::clipboard()->setText(_currentFact->fact);
-    m_snackbar->showMessage(u"Fact copied to clipboard!"_s, AppTheme::terminalOutput(),
+    // The sentence as the user reads it, in the language on show.
+    QGuiApplication::clipboard()->setText(FactsData::translate(_currentFact->fact));
+    m_snackbar->showMessage(tr("Fact copied to clipboard!"), AppTheme::terminalOutput(),
                             rgba(AppTheme::dimGreen));
 }
 
@@ -340,12 +358,12 @@ QWidget *FactsScreen::_buildCategoryFilter()
 {
     auto *panel = new ui::Panel(panelDecoration());
     panel->setObjectName(u"categoryFilter"_s);
-    QVBoxLayout *lay = headPanel(panel, u"filter_list"_s, u"Filter by Category"_s, &m_filterIcon, &m_filterTitle);
+    QVBoxLayout *lay = headPanel(panel, u"filter_list"_s, tr("Filter by Category"), &m_filterIcon, &m_filterTitle);
 
     auto *tags = new QWidget;
     auto *flow = new ui::FlowLayout(tags, 8, 8);
     for (const QString &entry : _categories) {
-        auto *tag = new CategoryTag(entry);
+        auto *tag = new CategoryTag(entry == kAll ? tr("All") : FactsData::translate(entry));
         connect(tag, &QAbstractButton::clicked, this, [this, entry] { _selectCategory(entry); });
         flow->addWidget(tag);
         m_tags.push_back(tag);
@@ -411,7 +429,7 @@ QWidget *FactsScreen::_buildFactCard()
     didYouKnow->setSpacing(8);
     didYouKnow->addStretch(1);
     m_cardInfoIcon = new ui::Icon(u"info_outline"_s, 16, dim);
-    m_cardDidYouKnow = new ui::Text(u"DID YOU KNOW?"_s, AppTheme::terminalCommand().withColor(dim).withLetterSpacing(2));
+    m_cardDidYouKnow = new ui::Text(tr("DID YOU KNOW?"), AppTheme::terminalCommand().withColor(dim).withLetterSpacing(2));
     m_cardDidYouKnow->setWrap(false);
     didYouKnow->addWidget(m_cardInfoIcon, 0, Qt::AlignVCenter);
     didYouKnow->addWidget(m_cardDidYouKnow, 0, Qt::AlignVCenter);
@@ -431,11 +449,11 @@ QWidget *FactsScreen::_buildActionButtons()
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(16);
 
-    m_nextButton = new ui::LabelButton(ui::LabelButton::Kind::Raised, u"Next Fact"_s, u"refresh"_s);
+    m_nextButton = new ui::LabelButton(ui::LabelButton::Kind::Raised, tr("Next Fact"), u"refresh"_s);
     m_nextButton->setObjectName(u"nextFactButton"_s);
     connect(m_nextButton, &QAbstractButton::clicked, this, [this] { _loadNewFact(); });
 
-    m_shareButton = new ui::LabelButton(ui::LabelButton::Kind::Outlined, u"Share"_s, u"share"_s);
+    m_shareButton = new ui::LabelButton(ui::LabelButton::Kind::Outlined, tr("Share"), u"share"_s);
     m_shareButton->setObjectName(u"shareButton"_s);
     m_shareButton->setOutline(rgba(AppTheme::dimGreen), 1);
     connect(m_shareButton, &QAbstractButton::clicked, this, [this] { _copyFact(); });
@@ -457,7 +475,7 @@ QWidget *FactsScreen::_buildFactsHistory()
     auto *panel = new ui::Panel(panelDecoration());
     panel->setObjectName(u"recentFacts"_s);
     outer->addWidget(panel);
-    QVBoxLayout *lay = headPanel(panel, u"history"_s, u"Recent Facts"_s, &m_historyIcon, &m_historyTitle);
+    QVBoxLayout *lay = headPanel(panel, u"history"_s, tr("Recent Facts"), &m_historyIcon, &m_historyTitle);
 
     for (int i = 0; i < kHistoryShown; ++i) {
         HistoryRow r;
@@ -507,10 +525,12 @@ void FactsScreen::_refresh()
     m_card->setVisible(_currentFact != nullptr);
     if (_currentFact) {
         m_cardEmoji->setText(_currentFact->emoji);
-        m_cardCategory->setText(_currentFact->category.toUpper());
-        m_cardFact->setText(u'"' + _currentFact->fact + u'"');
-        m_card->setAccessibleName(_currentFact->fact);
-        m_card->setAccessibleDescription(_currentFact->category);
+        const QString fact = FactsData::translate(_currentFact->fact);
+        const QString category = FactsData::translate(_currentFact->category);
+        m_cardCategory->setText(QLocale().toUpper(category));
+        m_cardFact->setText(u'"' + fact + u'"');
+        m_card->setAccessibleName(fact);
+        m_card->setAccessibleDescription(category);
     }
     m_card->layout()->setContentsMargins(m.cardPadding, m.cardPadding, m.cardPadding, m.cardPadding);
     m_cardEmoji->setStyle(emojiStyle(m.cardEmoji));
@@ -526,7 +546,8 @@ void FactsScreen::_refresh()
                                    .withSize(m.cardSmall));
     m_cardSlot->updateGeometry();
 
-    m_nextButton->setLabel(compact ? u"Next"_s : u"Next Fact"_s);
+    //: The "Next Fact" button's label in a narrow window.
+    m_nextButton->setLabel(compact ? tr("Next") : tr("Next Fact"));
     m_nextButton->setPadding(m.buttonPadding);
     m_shareButton->setPadding(m.buttonPadding);
 
@@ -543,14 +564,14 @@ void FactsScreen::_refresh()
         const GreenFact *f = _factsHistory.at(index);
         r.emoji->setText(f->emoji);
         r.emoji->setStyle(emojiStyle(m.historyEmoji));
-        r.category->setText(f->category);
+        r.category->setText(FactsData::translate(f->category));
         r.category->setStyle(
             AppTheme::terminalCommand().withColor(rgba(AppTheme::dimGreen)).withSize(m.historyCategory));
-        r.fact->setText(f->fact);
+        r.fact->setText(FactsData::translate(f->fact));
         r.fact->setStyle(AppTheme::terminalOutput()
                              .withColor(ui::withOpacity(rgba(AppTheme::lightGreen), 0.8))
                              .withSize(m.historyFact));
-        r.row->setAccessibleName(f->fact);
+        r.row->setAccessibleName(FactsData::translate(f->fact));
     }
 }
 

@@ -56,36 +56,46 @@ protected:
 
 } // namespace
 
-const std::array<HomeScreen::Mission, 3> &HomeScreen::missions()
+std::array<HomeScreen::Mission, 3> HomeScreen::missions()
 {
-    static const std::array<Mission, 3> list = {{
-        {QStringLiteral("[1] Sustainability Quiz"),
-         QStringLiteral("Test your knowledge about plastic recycling and climate action")},
-        {QStringLiteral("[2] Green Facts"),
-         QStringLiteral("Discover fascinating facts about environmental conservation")},
-        {QStringLiteral("[3] Impact Calculators"),
-         QStringLiteral("Calculate your environmental impact and carbon footprint")},
+    // The bracketed keys are part of the terminal look, in every language.
+    return {{
+        {QStringLiteral("[1] ") + tr("Sustainability Quiz"),
+         tr("Test your knowledge about plastic recycling and climate action")},
+        {QStringLiteral("[2] ") + tr("Green Facts"),
+         tr("Discover fascinating facts about environmental conservation")},
+        {QStringLiteral("[3] ") + tr("Impact Calculators"),
+         tr("Calculate your environmental impact and carbon footprint")},
     }};
-    return list;
 }
 
 QString HomeScreen::welcomeBanner()
 {
-    const QString bar = QString(64, QChar(0x2501));
+    constexpr int inner = 64; // between the frame's sides
+    const QString bar = QString(inner, QChar(0x2501));
     const QChar side(0x2503);
-    auto row = [&](int left, const QString &text, int right) -> QString {
-        return side + QString(left, QLatin1Char(' ')) + text + QString(right, QLatin1Char(' ')) + side +
-               QLatin1Char('\n');
+    // A line of the box keeps its English text's place; a translation of
+    // another length keeps the same centre, within the frame.
+    auto row = [&](int left, const QString &english, const QString &shown) -> QString {
+        const QString text = shown.size() <= inner ? shown : english;
+        const int at = std::clamp(left + int(std::lround((english.size() - text.size()) / 2.0)), 0,
+                                  inner - int(text.size()));
+        return side + QString(at, QLatin1Char(' ')) + text + QString(inner - at - text.size(), QLatin1Char(' ')) +
+               side + QLatin1Char('\n');
     };
+    const QString name = QStringLiteral("COPPERWHISTLER");
     return QChar(0x250F) + bar + QChar(0x2513) + QLatin1Char('\n') +
-           row(22, QStringLiteral("COPPERWHISTLER"), 28) +
-           row(17, QStringLiteral("Sustainability Command Center"), 18) +
-           row(64, QString(), 0) +
-           row(16, QStringLiteral("Powered by Brimel Technologies"), 18) +
-           row(19, QStringLiteral("Founded by Quillemaine"), 23) +
+           row(22, name, name) +
+           //: A line of the welcome banner's box: at most 64 characters.
+           row(17, QStringLiteral("Sustainability Command Center"), tr("Sustainability Command Center")) +
+           row(inner, QString(), QString()) +
+           //: A line of the welcome banner's box: at most 64 characters.
+           row(16, QStringLiteral("Powered by Brimel Technologies"), tr("Powered by Brimel Technologies")) +
+           //: A line of the welcome banner's box (also the footer): at most 64 characters.
+           row(19, QStringLiteral("Founded by Quillemaine"), tr("Founded by Quillemaine")) +
            QChar(0x2517) + bar + QChar(0x251B) + QLatin1Char('\n') +
            QLatin1Char('\n') +
-           QStringLiteral("Welcome to the future of sustainability education!\n");
+           tr("Welcome to the future of sustainability education!") + QLatin1Char('\n');
 }
 
 HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
@@ -205,11 +215,11 @@ QWidget *HomeScreen::_buildWelcomeSection()
     col->addWidget(m_banner, 0, Qt::AlignLeft);
     col->addSpacing(16);
     const ui::TextStyle status = AppTheme::terminalCommand().withColor(rgba(AppTheme::paleGreen));
-    col->addWidget(new TerminalLine(QStringLiteral("System Status: ONLINE"), status));
+    col->addWidget(new TerminalLine(tr("System Status: ONLINE"), status));
     col->addSpacing(8);
-    col->addWidget(new TerminalLine(QStringLiteral("Connection: SECURE"), status));
+    col->addWidget(new TerminalLine(tr("Connection: SECURE"), status));
     col->addSpacing(8);
-    col->addWidget(new TerminalLine(QStringLiteral("Ready for sustainability protocols..."), AppTheme::terminalOutput()));
+    col->addWidget(new TerminalLine(tr("Ready for sustainability protocols..."), AppTheme::terminalOutput()));
     return box;
 }
 
@@ -232,21 +242,23 @@ QWidget *HomeScreen::_buildMenuSection()
     auto *prompt = new ui::Text(QStringLiteral("copper@whistler:~$ "), AppTheme::terminalPrompt());
     promptRow->addWidget(prompt, 0, Qt::AlignTop);
     // The command wraps rather than overflowing a narrow window.
-    auto *command = new ui::Text(QStringLiteral("Select your mission:"), AppTheme::terminalCommand());
+    //: After the shell prompt "copper@whistler:~$", which stays as it is.
+    auto *command = new ui::Text(tr("Select your mission:"), AppTheme::terminalCommand());
     command->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     promptRow->addWidget(command, 1, Qt::AlignVCenter);
     col->addLayout(promptRow);
     col->addSpacing(16);
 
     const ui::TextStyle descStyle = AppTheme::terminalOutput().withSize(12).withColor(rgba(AppTheme::dimGreen));
+    const auto entries = missions();
     for (int i = 0; i < 3; ++i) {
-        m_buttons[i] = new TerminalButton(missions()[i].label, [this, i] { _selectOption(i); }, false);
+        m_buttons[i] = new TerminalButton(entries[i].label, [this, i] { _selectOption(i); }, false);
         m_buttons[i]->setObjectName(QStringLiteral("mission%1").arg(i + 1));
-        m_buttons[i]->setAccessibleDescription(missions()[i].description);
+        m_buttons[i]->setAccessibleDescription(entries[i].description);
         col->addWidget(m_buttons[i]);
         m_buttonGaps[i] = fixedGap(kWide.buttonGap);
         col->addWidget(m_buttonGaps[i]);
-        m_descriptions[i] = new ui::Text(missions()[i].description, descStyle);
+        m_descriptions[i] = new ui::Text(entries[i].description, descStyle);
         auto *indent = new QHBoxLayout;
         indent->setContentsMargins(24, 0, 0, 8);
         indent->addWidget(m_descriptions[i]);
@@ -259,7 +271,8 @@ QWidget *HomeScreen::_buildMenuSection()
     hintRow->setSpacing(8);
     auto *info = new ui::Icon(QStringLiteral("info_outline"), 16, rgba(AppTheme::dimGreen));
     hintRow->addWidget(info, 0, Qt::AlignTop);
-    m_hint = new ui::Text(QStringLiteral("Type \"help\" for commands or click options above"), descStyle);
+    //: "help" is a terminal command: keep it as it is, between straight quotes.
+    m_hint = new ui::Text(tr("Type \"help\" for commands or click options above"), descStyle);
     m_hint->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     hintRow->addWidget(m_hint, 1);
     col->addLayout(hintRow);
@@ -283,11 +296,11 @@ QWidget *HomeScreen::_buildFooterSection()
     logoRow->addStretch(1);
     col->addLayout(logoRow);
     col->addSpacing(4);
-    m_founder = new ui::Text(QStringLiteral("Founded by Quillemaine"), AppTheme::companyText());
+    m_founder = new ui::Text(tr("Founded by Quillemaine"), AppTheme::companyText());
     m_founder->setAlignment(Qt::AlignHCenter);
     col->addWidget(m_founder);
     col->addSpacing(8);
-    m_tagline = new ui::Text(QStringLiteral("Making sustainability education accessible to everyone"),
+    m_tagline = new ui::Text(tr("Making sustainability education accessible to everyone"),
                              AppTheme::companyText().withSize(10).withItalic());
     m_tagline->setAlignment(Qt::AlignHCenter);
     col->addWidget(m_tagline);

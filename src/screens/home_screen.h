@@ -30,7 +30,8 @@ public:
         QString label;
         QString description;
     };
-    static const std::array<Mission, 3> &missions();
+    // In the current language.
+    static std::array<Mission, 3> missions();
     static QString welcomeBanner();
 
     static constexpr int kWelcomeAtMs = 300;

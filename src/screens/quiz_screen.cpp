@@ -122,6 +122,7 @@ private:
 // One tappable answer: letter badge, option text and, once answered, the
 // result icon (or its empty space).
 class QuizOptionTile : public ui::ButtonBase {
+    Q_DECLARE_TR_FUNCTIONS(QuizOptionTile)
 public:
     enum class Mark { Unanswered, Correct, Wrong, Other };
 
@@ -253,12 +254,12 @@ QuizScreen::Verdict QuizScreen::verdictFor(int score, int total)
 {
     const int p = percentageFor(score, total);
     if (p >= 80)
-        return {p, QStringLiteral("emoji_events"), QStringLiteral("🌟 Excellent! You're a sustainability expert!")};
+        return {p, QStringLiteral("emoji_events"), tr("🌟 Excellent! You're a sustainability expert!")};
     if (p >= 60)
-        return {p, QStringLiteral("eco"), QStringLiteral("💚 Good job! You have solid environmental knowledge.")};
+        return {p, QStringLiteral("eco"), tr("💚 Good job! You have solid environmental knowledge.")};
     if (p >= 40)
-        return {p, QStringLiteral("eco"), QStringLiteral("🌱 Not bad! Keep learning about sustainability.")};
-    return {p, QStringLiteral("eco"), QStringLiteral("🌍 Keep exploring! Every bit of knowledge helps our planet.")};
+        return {p, QStringLiteral("eco"), tr("🌱 Not bad! Keep learning about sustainability.")};
+    return {p, QStringLiteral("eco"), tr("🌍 Keep exploring! Every bit of knowledge helps our planet.")};
 }
 
 QuizScreen::QuizScreen(QWidget *parent) : ui::Scaffold(parent)
@@ -267,7 +268,7 @@ QuizScreen::QuizScreen(QWidget *parent) : ui::Scaffold(parent)
     // Letter and digit keys answer; the screen holds the focus between questions.
     setFocusPolicy(Qt::ClickFocus);
 
-    auto *bar = new ui::TopBar(QStringLiteral("SUSTAINABILITY QUIZ"));
+    auto *bar = new ui::TopBar(tr("SUSTAINABILITY QUIZ"));
     connect(bar, &ui::TopBar::backPressed, this, [this] { AppRouter::goBack(this); });
     AppRouter::addBackKeys(this);
     setTopBar(bar);
@@ -344,7 +345,7 @@ void QuizScreen::buildQuizView(QVBoxLayout *col)
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     titleRow->addWidget(new ui::Icon(QStringLiteral("info_outline"), 20, green), 0, Qt::AlignVCenter);
-    m_explanationTitle = new ui::Text(QStringLiteral("Explanation"), AppTheme::terminalPrompt());
+    m_explanationTitle = new ui::Text(tr("Explanation"), AppTheme::terminalPrompt());
     m_explanationTitle->setWrap(false);
     titleRow->addWidget(m_explanationTitle, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
@@ -356,7 +357,7 @@ void QuizScreen::buildQuizView(QVBoxLayout *col)
     col->addWidget(m_explanation);
     m_gaps[3] = gap();
 
-    m_advance = new ui::LabelButton(ui::LabelButton::Kind::Filled, QStringLiteral("Next Question"),
+    m_advance = new ui::LabelButton(ui::LabelButton::Kind::Filled, tr("Next Question"),
                                     QStringLiteral("arrow_forward"));
     m_advance->setObjectName(QStringLiteral("advanceButton"));
     m_advance->setPadding(QMargins(32, 16, 32, 16));
@@ -379,7 +380,7 @@ void QuizScreen::buildCompletionView(QVBoxLayout *col)
     card->addWidget(m_verdictIcon, 0, Qt::AlignHCenter);
     card->addSpacing(16);
 
-    m_completedTitle = new ui::Text(QStringLiteral("QUIZ COMPLETED!"));
+    m_completedTitle = new ui::Text(tr("QUIZ COMPLETED!"));
     m_completedTitle->setAlignment(Qt::AlignHCenter);
     card->addWidget(m_completedTitle);
     card->addSpacing(kSectionGap);
@@ -390,7 +391,7 @@ void QuizScreen::buildCompletionView(QVBoxLayout *col)
     auto *scoreCol = new QVBoxLayout(scoreBox);
     scoreCol->setContentsMargins(24, 16, 24, 16);
     scoreCol->setSpacing(8);
-    m_yourScore = new ui::Text(QStringLiteral("Your Score"));
+    m_yourScore = new ui::Text(tr("Your Score"));
     m_finalScore = new ui::Text;
     m_finalScore->setObjectName(QStringLiteral("finalScore"));
     m_percentage = new ui::Text;
@@ -412,11 +413,11 @@ void QuizScreen::buildCompletionView(QVBoxLayout *col)
     // Side by side where they fit, one above the other in a narrow window.
     auto *buttons = new ui::FlowLayout(nullptr, 16, 16);
     buttons->setCentred(true);
-    m_tryAgain = new ui::LabelButton(ui::LabelButton::Kind::Filled, QStringLiteral("Try Again"),
+    m_tryAgain = new ui::LabelButton(ui::LabelButton::Kind::Filled, tr("Try Again"),
                                      QStringLiteral("refresh"));
     m_tryAgain->setObjectName(QStringLiteral("tryAgainButton"));
     connect(m_tryAgain, &QAbstractButton::clicked, this, [this] { _resetQuiz(); });
-    m_home = new ui::LabelButton(ui::LabelButton::Kind::Outlined, QStringLiteral("Home"), QStringLiteral("home"));
+    m_home = new ui::LabelButton(ui::LabelButton::Kind::Outlined, tr("Home"), QStringLiteral("home"));
     m_home->setObjectName(QStringLiteral("homeButton"));
     m_home->setOutline(rgb(AppTheme::dimGreen), 1);
     connect(m_home, &QAbstractButton::clicked, this, [this] { AppRouter::goHome(this); });
@@ -432,7 +433,7 @@ void QuizScreen::_buildQuizContent(bool compact)
     const QuizQuestion &q = bank[size_t(_currentQuestionIndex)];
     const Metrics &m = metrics(compact);
 
-    m_headerText->setText(QStringLiteral("Question %1 of %2").arg(_currentQuestionIndex + 1).arg(n));
+    m_headerText->setText(tr("Question %1 of %2").arg(_currentQuestionIndex + 1).arg(n));
     m_progress->setValue(double(_currentQuestionIndex + 1) / double(n));
     m_progress->setAccessibleName(m_headerText->text());
 
@@ -440,7 +441,7 @@ void QuizScreen::_buildQuizContent(bool compact)
                                                  m.questionCardMargin);
     m_questionText->setStyle(
         terminalText(m.question, 700, AppTheme::terminalGreen, 0.5).withLineHeight(1.5));
-    m_questionText->setText(q.question);
+    m_questionText->setText(QuizData::translate(q.question));
 
     // One tile per option; the bank's questions all have four, but a tile
     // row follows whatever the question holds.
@@ -464,7 +465,7 @@ void QuizScreen::_buildQuizContent(bool compact)
         tile->setVisible(exists);
         if (!exists)
             continue;
-        tile->setOption(q.options[int(k)]);
+        tile->setOption(QuizData::translate(q.options[int(k)]));
         tile->setCompact(compact);
         QuizOptionTile::Mark mark = QuizOptionTile::Mark::Unanswered;
         const bool chosen = _selectedAnswer == int(k);
@@ -482,10 +483,9 @@ void QuizScreen::_buildQuizContent(bool compact)
     m_explanation->layout()->setContentsMargins(m.tileMargin, m.tileMargin, m.tileMargin, m.tileMargin);
     m_explanationTitle->setStyle(AppTheme::terminalPrompt().withSize(m.explanationTitle));
     m_explanationText->setStyle(terminalText(m.explanationText, 400, AppTheme::paleGreen, 0.2).withLineHeight(1.5));
-    m_explanationText->setText(q.explanation);
+    m_explanationText->setText(QuizData::translate(q.explanation));
 
-    m_advance->setLabel(_currentQuestionIndex < n - 1 ? QStringLiteral("Next Question")
-                                                      : QStringLiteral("View Results"));
+    m_advance->setLabel(_currentQuestionIndex < n - 1 ? tr("Next Question") : tr("View Results"));
 }
 
 void QuizScreen::_buildCompletionScreen(bool compact)
@@ -504,7 +504,8 @@ void QuizScreen::_buildCompletionScreen(bool compact)
     m_finalScore->setStyle(terminalText(m.finalScore, 700, AppTheme::paleGreen, 2.0));
     m_finalScore->setText(QStringLiteral("%1 / %2").arg(_score).arg(n));
     m_percentage->setStyle(AppTheme::terminalPrompt().withSize(m.percentage));
-    m_percentage->setText(QStringLiteral("%1%").arg(verdict.percentage));
+    //: The final score as a percentage, e.g. "80%".
+    m_percentage->setText(tr("%1%").arg(verdict.percentage));
     m_verdictText->setStyle(terminalText(m.verdictText, 400, AppTheme::paleGreen, 0.2).withLineHeight(1.5));
     m_verdictText->setText(_getScoreMessage());
 }
@@ -537,7 +538,8 @@ void QuizScreen::refresh()
             topBar()->setTrailing(item);
         }
         const int answered = _isAnswered ? _currentQuestionIndex + 1 : _currentQuestionIndex;
-        m_scoreText->setText(QStringLiteral("Score: %1/%2").arg(_score).arg(answered));
+        //: The running score: right answers / questions answered.
+        m_scoreText->setText(tr("Score: %1/%2").arg(_score).arg(answered));
     }
     m_content->setPadding(m.pageMargin);
 
@@ -594,7 +596,7 @@ void QuizScreen::_selectAnswer(int index)
     const QString letter(QChar(65 + q.correctAnswerIndex));
     announce(right ? tr("Correct. %1").arg(m_scoreText->text())
                    : tr("Wrong. The right answer is %1: %2. %3")
-                         .arg(letter, q.options[q.correctAnswerIndex], m_scoreText->text()));
+                         .arg(letter, QuizData::translate(q.options[q.correctAnswerIndex]), m_scoreText->text()));
 }
 
 void QuizScreen::_nextQuestion()

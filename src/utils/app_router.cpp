@@ -50,7 +50,8 @@ const AppRouter::Route *AppRouter::match(const QString &location)
 
 QString AppRouter::errorTextFor(const QString &location)
 {
-    return QStringLiteral("no routes for location: ") + location;
+    //: The not-found screen's debug line; %1 is the location asked for.
+    return tr("no routes for location: %1").arg(location);
 }
 
 AppRouter::Frame AppRouter::transitionAt(double t)
@@ -146,6 +147,7 @@ void AppRouter::addBackKeys(QWidget *screen)
 namespace {
 
 class ErrorScreen : public ui::Scaffold {
+    Q_DECLARE_TR_FUNCTIONS(ErrorScreen)
 public:
     explicit ErrorScreen(const QString &errorText)
     {
@@ -171,15 +173,15 @@ public:
         icon->setAccessibleName(tr("Error"));
         col->addWidget(icon, 0, Qt::AlignHCenter);
         col->addSpacing(16);
-        auto *title = new ui::Text(QStringLiteral("Error 404"), theme.text.headlineMedium);
+        auto *title = new ui::Text(tr("Error 404"), theme.text.headlineMedium);
         title->setAlignment(Qt::AlignHCenter);
         col->addWidget(title, 0, Qt::AlignHCenter);
         col->addSpacing(8);
-        auto *message = new ui::Text(QStringLiteral("Page not found in the matrix..."), theme.text.bodyMedium);
+        auto *message = new ui::Text(tr("Page not found in the matrix..."), theme.text.bodyMedium);
         message->setAlignment(Qt::AlignHCenter);
         col->addWidget(message, 0, Qt::AlignHCenter);
         col->addSpacing(24);
-        m_button = new ui::LabelButton(ui::LabelButton::Kind::Raised, QStringLiteral("Return to Terminal"));
+        m_button = new ui::LabelButton(ui::LabelButton::Kind::Raised, tr("Return to Terminal"));
         m_button->setObjectName(QStringLiteral("returnToTerminal"));
         connect(m_button, &QAbstractButton::clicked, this, [this] { AppRouter::goHome(this); });
         page->addWidget(m_button, 0, Qt::AlignHCenter);
@@ -195,7 +197,8 @@ public:
             box->setObjectName(QStringLiteral("debugBox"));
             auto *boxLayout = new QVBoxLayout(box);
             boxLayout->setContentsMargins(16, 16, 16, 16);
-            auto *debug = new ui::Text(QStringLiteral("Debug info: ") + errorText, theme.text.bodySmall);
+            //: %1 is the router's own description of the failure.
+            auto *debug = new ui::Text(tr("Debug info: %1").arg(errorText), theme.text.bodySmall);
             debug->setObjectName(QStringLiteral("debugText"));
             debug->setAlignment(Qt::AlignHCenter);
             boxLayout->addWidget(debug);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -55,6 +56,7 @@ private:
 
 // The route table, the page transition and the navigation helpers.
 class AppRouter {
+    Q_DECLARE_TR_FUNCTIONS(AppRouter)
 public:
     AppRouter() = delete;
 
