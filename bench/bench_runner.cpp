@@ -1,18 +1,23 @@
-// Measures the program against the floor window from outside, on the X
-// display it is given (scripts/bench.sh runs it under Xvfb), and prints one
-// table: figure, project, floor, ratio, target, pass/fail.
+// Measures the program against the floor window from outside and prints
+// one table: figure, project, floor, ratio, target, pass/fail. It starts two
+// Xvfb servers of its own, one for the program and one for the floor, so
+// that each server's CPU is its one client's drawing cost.
 //
-//   bench-runner APP FLOOR [--runs N] [--seconds S] [--only startup|steady|hidden|memory]
+//   bench-runner APP FLOOR [--runs N] [--seconds S] [--rounds R]
+//                [--only startup|steady|quiet|hidden|memory]
 //
 // Start-up: CLOCK_MONOTONIC read just before fork+exec; the process writes
 //   its own CLOCK_MONOTONIC after its first frame is painted and flushed
 //   (COPPERWHISTLER_FIRST_FRAME_STAMP). Median of N runs, alternating.
-// CPU: utime+stime from /proc/PID/stat over S seconds, after the home
-//   screen's 4 s reveal; frames are the repaint passes the process counted
-//   (COPPERWHISTLER_FRAME_COUNT) in the same seconds. The program and the
-//   floor run at once, side by side (the display must be 2560 wide), over
-//   the same seconds; median of 5 rounds.
-// Hidden: the same with the window unmapped (xdotool windowunmap).
+// Steady: utime+stime from /proc/PID/stat of the process and of its X
+//   server over S seconds, after the home screen's 4 s reveal; frames are
+//   the frames the process counted (COPPERWHISTLER_FRAME_COUNT). The
+//   program and the floor run at once, each on its own server, over the
+//   same seconds, in R rounds; the targets use the median of the per-round
+//   ratios, and every round is printed.
+// Quiet: each screen without endless animation, opened at its location,
+//   measured for 6 s once its own opening has finished: no frame, no CPU.
+// Hidden: the same as steady with the window unmapped (xdotool windowunmap).
 // Memory: VmHWM after visiting every screen by keys and the Back button.
 #include <algorithm>
 #include <cerrno>
@@ -163,10 +168,50 @@ std::string sh(const std::string &cmd)
     return out;
 }
 
-std::string windowOf(pid_t pid)
+// An X server of our own: its display number and its process.
+struct Server {
+    Proc proc;
+    int display = -1;
+    std::string env() const { return "DISPLAY=:" + std::to_string(display); }
+    std::string prefix() const { return "DISPLAY=:" + std::to_string(display) + " "; }
+};
+
+Server startServer()
+{
+    int fds[2];
+    Server s;
+    if (pipe(fds) != 0)
+        return s;
+    s.proc.pid = fork();
+    if (s.proc.pid == 0) {
+        close(fds[0]);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+               (char *)nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    ssize_t n = 0, got;
+    while (n < (ssize_t)sizeof buf - 1 && (got = read(fds[0], buf + n, sizeof buf - 1 - n)) > 0) {
+        n += got;
+        if (std::memchr(buf, '\n', n))
+            break;
+    }
+    close(fds[0]);
+    s.display = n > 0 ? std::atoi(buf) : -1;
+    return s;
+}
+
+std::string windowOf(const Server &x, pid_t pid)
 {
     for (int i = 0; i < 100; ++i) {
-        std::string id = sh("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -1");
+        std::string id = sh(x.prefix() + "xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -1");
         if (!id.empty())
             return id;
         sleepMs(50);
@@ -175,12 +220,12 @@ std::string windowOf(pid_t pid)
 }
 
 // Milliseconds from just before exec to the first flushed frame.
-double startupMs(const std::vector<std::string> &argv)
+double startupMs(const Server &x, const std::vector<std::string> &argv)
 {
     const std::string stamp = tmpPath("stamp");
     unlink(stamp.c_str());
     const long long t0 = monotonicNs();
-    Proc p = spawn(argv, {"COPPERWHISTLER_FIRST_FRAME_STAMP=" + stamp});
+    Proc p = spawn(argv, {x.env(), "COPPERWHISTLER_FIRST_FRAME_STAMP=" + stamp});
     double ms = -1;
     for (int i = 0; i < 20000 && alive(p); ++i) {
         const long long t1 = readNumber(stamp);
@@ -195,21 +240,21 @@ double startupMs(const std::vector<std::string> &argv)
     return ms;
 }
 
+// CPU (per cent of one core) of a process and of its X server, and frames
+// per second, between two readings.
 struct Steady {
-    double cpuPercent = -1; // of one core
-    double fps = -1;
+    double cpu = -1, server = -1, fps = -1;
+    double sum() const { return cpu + server; }
 };
 
-// CPU (of one core) and frames per second of a running process between
-// two readings.
 struct Reading {
-    long long cpu = -1, frames = -1;
+    long long cpu = -1, server = -1, frames = -1;
     Clock::time_point at;
 };
 
-Reading readingOf(pid_t pid, const std::string &countFile)
+Reading readingOf(pid_t pid, pid_t server, const std::string &countFile)
 {
-    return {cpuTicks(pid), readNumber(countFile), Clock::now()};
+    return {cpuTicks(pid), cpuTicks(server), readNumber(countFile), Clock::now()};
 }
 
 Steady between(const Reading &a, const Reading &b)
@@ -217,53 +262,56 @@ Steady between(const Reading &a, const Reading &b)
     const long hz = sysconf(_SC_CLK_TCK);
     const double wall = std::chrono::duration<double>(b.at - a.at).count();
     Steady s;
+    auto pct = [&](long long x0, long long x1) { return 100.0 * double(x1 - x0) / double(hz) / wall; };
     if (a.cpu >= 0 && b.cpu >= 0)
-        s.cpuPercent = 100.0 * double(b.cpu - a.cpu) / double(hz) / wall;
+        s.cpu = pct(a.cpu, b.cpu);
+    if (a.server >= 0 && b.server >= 0)
+        s.server = pct(a.server, b.server);
     if (a.frames >= 0 && b.frames >= 0)
         s.fps = double(b.frames - a.frames) / wall;
     return s;
 }
 
-Steady steady(const std::vector<std::string> &argv, int seconds, bool hidden)
+// One process on its server, measured for `seconds` after `settleMs`;
+// with `hidden`, its window unmapped first.
+Steady steadyAlone(const Server &x, const std::vector<std::string> &argv, int settleMs, int seconds, bool hidden)
 {
     const std::string count = tmpPath("count");
     unlink(count.c_str());
-    Proc p = spawn(argv, {"COPPERWHISTLER_FRAME_COUNT=" + count});
-    const std::string win = windowOf(p.pid);
-    sleepMs(4000); // the home screen's reveal
+    Proc p = spawn(argv, {x.env(), "COPPERWHISTLER_FRAME_COUNT=" + count});
+    const std::string win = windowOf(x, p.pid);
+    sleepMs(settleMs);
     if (hidden && !win.empty()) {
-        sh("xdotool windowunmap --sync " + win);
+        sh(x.prefix() + "xdotool windowunmap --sync " + win);
         sleepMs(1000);
     }
-    const Reading r0 = readingOf(p.pid, count);
+    const Reading r0 = readingOf(p.pid, x.proc.pid, count);
     sleepMs(seconds * 1000);
     sleepMs(300); // the counter file is refreshed every 250 ms
-    const Steady s = between(r0, readingOf(p.pid, count));
+    const Steady s = between(r0, readingOf(p.pid, x.proc.pid, count));
     stop(p);
     unlink(count.c_str());
     return s;
 }
 
-// The program and the floor running at the same time, side by side on a
-// screen wide enough for both, measured over the same seconds: whatever
-// else the machine does then weighs on both alike.
-std::pair<Steady, Steady> steadyTogether(const std::vector<std::string> &app, const std::vector<std::string> &floor,
-                                         int seconds)
+// The program and the floor running at the same time, each on its own
+// server, measured over the same seconds: whatever else the machine does
+// then weighs on both alike.
+std::pair<Steady, Steady> steadyTogether(const Server &xa, const std::vector<std::string> &app, const Server &xf,
+                                         const std::vector<std::string> &floor, int seconds)
 {
     const std::string countA = tmpPath("count-app"), countF = tmpPath("count-floor");
     unlink(countA.c_str());
     unlink(countF.c_str());
-    Proc a = spawn(app, {"COPPERWHISTLER_FRAME_COUNT=" + countA});
-    Proc f = spawn(floor, {"COPPERWHISTLER_FRAME_COUNT=" + countF});
-    windowOf(a.pid);
-    const std::string floorWin = windowOf(f.pid);
-    if (!floorWin.empty())
-        sh("xdotool windowmove --sync " + floorWin + " 1280 0 2>/dev/null");
+    Proc a = spawn(app, {xa.env(), "COPPERWHISTLER_FRAME_COUNT=" + countA});
+    Proc f = spawn(floor, {xf.env(), "COPPERWHISTLER_FRAME_COUNT=" + countF});
+    windowOf(xa, a.pid);
+    windowOf(xf, f.pid);
     sleepMs(4000); // the home screen's reveal
-    const Reading a0 = readingOf(a.pid, countA), f0 = readingOf(f.pid, countF);
+    const Reading a0 = readingOf(a.pid, xa.proc.pid, countA), f0 = readingOf(f.pid, xf.proc.pid, countF);
     sleepMs(seconds * 1000);
     sleepMs(300); // the counter files are refreshed every 250 ms
-    const Reading a1 = readingOf(a.pid, countA), f1 = readingOf(f.pid, countF);
+    const Reading a1 = readingOf(a.pid, xa.proc.pid, countA), f1 = readingOf(f.pid, xf.proc.pid, countF);
     stop(a);
     stop(f);
     unlink(countA.c_str());
@@ -272,18 +320,18 @@ std::pair<Steady, Steady> steadyTogether(const std::vector<std::string> &app, co
 }
 
 // Peak resident memory in MB; with `visit`, after every screen was opened.
-double peakMemoryMb(const std::vector<std::string> &argv, bool visit)
+double peakMemoryMb(const Server &x, const std::vector<std::string> &argv, bool visit)
 {
-    Proc p = spawn(argv, {});
-    const std::string win = windowOf(p.pid);
+    Proc p = spawn(argv, {x.env()});
+    const std::string win = windowOf(x, p.pid);
     sleepMs(3500);
     if (visit && !win.empty()) {
-        sh("xdotool windowfocus --sync " + win + " 2>/dev/null");
+        sh(x.prefix() + "xdotool windowfocus --sync " + win + " 2>/dev/null");
         for (const char *key : {"1", "2", "3"}) {
-            sh(std::string("xdotool key --clearmodifiers ") + key);
+            sh(x.prefix() + "xdotool key --clearmodifiers " + key);
             sleepMs(2500); // the page transition and the screen's own opening
             // Back: the top bar's first button, at its top-left corner.
-            sh("xdotool mousemove --window " + win + " 28 28 click 1");
+            sh(x.prefix() + "xdotool mousemove --window " + win + " 28 28 click 1");
             sleepMs(3500); // home again, its menu revealed
         }
     } else {
@@ -299,16 +347,30 @@ struct Row {
     double project, floor;
     std::string target;
     bool pass;
+    double ratio = -1; // shown instead of project / floor when set
 };
 
 void printRow(const Row &r)
 {
     char ratio[32] = "-";
-    if (r.floor > 0)
+    if (r.ratio >= 0)
+        std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio);
+    else if (r.floor > 0)
         std::snprintf(ratio, sizeof ratio, "%.2f", r.project / r.floor);
-    std::printf("%-34s %10.2f %10.2f %7s  %-26s %s\n", (r.figure + " (" + r.unit + ")").c_str(), r.project, r.floor,
+    char floor[32] = "-";
+    if (r.floor >= 0)
+        std::snprintf(floor, sizeof floor, "%.2f", r.floor);
+    std::printf("%-40s %10.2f %10s %7s  %-30s %s\n", (r.figure + " (" + r.unit + ")").c_str(), r.project, floor,
                 ratio, r.target.c_str(), r.pass ? "PASS" : "FAIL");
     std::fflush(stdout);
+}
+
+std::string range(const std::vector<double> &v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f-%.2f", *std::min_element(v.begin(), v.end()),
+                  *std::max_element(v.begin(), v.end()));
+    return buf;
 }
 
 } // namespace
@@ -316,77 +378,131 @@ void printRow(const Row &r)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "Usage: bench-runner APP FLOOR [--runs N] [--seconds S]\n");
+        std::fprintf(stderr, "Usage: bench-runner APP FLOOR [--runs N] [--seconds S] [--rounds R] [--only FIGURE]\n");
         return 2;
     }
     const std::string app = argv[1], floor = argv[2];
-    int runs = 15, seconds = 10;
+    int runs = 15, seconds = 10, rounds = 5;
     std::string only;
     for (int i = 3; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seconds"))
             seconds = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--rounds"))
+            rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--only"))
             only = argv[i + 1];
     }
     auto wanted = [&](const char *figure) { return only.empty() || only == figure; };
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench-runner: no DISPLAY (run it under xvfb-run)\n");
+
+    // One server each, started here so that their CPU can be read.
+    Server xa = startServer(), xf = startServer();
+    if (xa.display < 0 || xf.display < 0) {
+        std::fprintf(stderr, "bench-runner: could not start Xvfb\n");
+        stop(xa.proc);
+        stop(xf.proc);
         return 2;
     }
+    sleepMs(300);
 
-    std::printf("%-34s %10s %10s %7s  %-26s %s\n", "figure", "project", "floor", "ratio", "target", "result");
     bool allPass = true;
+    std::vector<Row> table;
     auto row = [&](const Row &r) {
-        printRow(r);
+        table.push_back(r);
         allPass = allPass && r.pass;
     };
 
     // Start-up: one discarded run each warms the font and disk caches.
     if (wanted("startup")) {
-    startupMs({app});
-    startupMs({floor});
-    std::vector<double> a, f;
-    for (int i = 0; i < runs; ++i) {
-        a.push_back(startupMs({app}));
-        f.push_back(startupMs({floor}));
-    }
-    const double sa = median(a), sf = median(f);
-    row({"start-up to first frame, median", "ms", sa, sf, "<= 1.3 x floor", sa > 0 && sa <= 1.3 * sf});
+        startupMs(xa, {app});
+        startupMs(xf, {floor});
+        std::vector<double> a, f;
+        for (int i = 0; i < runs; ++i) {
+            a.push_back(startupMs(xa, {app}));
+            f.push_back(startupMs(xf, {floor}));
+        }
+        const double sa = median(a), sf = median(f);
+        row({"start-up to first frame, median", "ms", sa, sf, "<= 1.3 x floor", sa > 0 && sa <= 1.3 * sf});
     }
     if (wanted("steady")) {
-    // CPU shares of a few per cent move with whatever else the machine
-    // does: both run at once, in five rounds, and the median of each.
-    std::vector<double> hc, hf, fc, ff;
-    for (int round = 0; round < 5; ++round) {
-        const auto [h, f] = steadyTogether({app}, {floor, "--repaint"}, seconds);
-        std::printf("  round %d: home %.2f %% at %.1f fps, floor %.2f %% at %.1f fps\n", round + 1, h.cpuPercent,
-                    h.fps, f.cpuPercent, f.fps);
+        // CPU shares of a few per cent move with whatever else the machine
+        // does: both run at once, in several rounds, and every figure is the
+        // median over the rounds, with the range beside it.
+        std::printf("Home screen against the floor (each on its own Xvfb), %d s per round, %% of one core:\n",
+                    seconds);
+        std::printf("  %-6s %8s %8s %8s %7s | %8s %8s %8s %7s | %7s %7s\n", "round", "home", "X", "sum", "fps",
+                    "floor", "X", "sum", "fps", "ratio", "sum r.");
+        std::vector<double> hc, hx, hs, hf, fc, fx, fs, ff, ratio, sumRatio;
+        int over = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const auto [h, f] = steadyTogether(xa, {app}, xf, {floor, "--repaint"}, seconds);
+            const double r = f.cpu > 0 ? h.cpu / f.cpu : 99, rs = f.sum() > 0 ? h.sum() / f.sum() : 99;
+            const bool high = r > 1.3;
+            over += high;
+            std::printf("  %-6d %8.2f %8.2f %8.2f %7.1f | %8.2f %8.2f %8.2f %7.1f | %7.2f %7.2f%s\n", round + 1,
+                        h.cpu, h.server, h.sum(), h.fps, f.cpu, f.server, f.sum(), f.fps, r, rs,
+                        high ? "  <- above 1.3" : "");
+            std::fflush(stdout);
+            hc.push_back(h.cpu);
+            hx.push_back(h.server);
+            hs.push_back(h.sum());
+            hf.push_back(h.fps);
+            fc.push_back(f.cpu);
+            fx.push_back(f.server);
+            fs.push_back(f.sum());
+            ff.push_back(f.fps);
+            ratio.push_back(r);
+            sumRatio.push_back(rs);
+        }
+        std::printf("  %-6s %8.2f %8.2f %8.2f %7.1f | %8.2f %8.2f %8.2f %7.1f | %7.2f %7.2f\n", "median", median(hc),
+                    median(hx), median(hs), median(hf), median(fc), median(fx), median(fs), median(ff),
+                    median(ratio), median(sumRatio));
+        std::printf("  %-6s %17s %8s %16s | %17s %8s %16s | %7s %7s\n", "range", range(hc).c_str(),
+                    range(hs).c_str(), range(hf).c_str(), range(fc).c_str(), range(fs).c_str(), range(ff).c_str(),
+                    "", "");
+        std::printf("  ratio per round: %s\n\n", range(ratio).c_str());
         std::fflush(stdout);
-        hc.push_back(h.cpuPercent);
-        hf.push_back(h.fps);
-        fc.push_back(f.cpuPercent);
-        ff.push_back(f.fps);
+        Row cpu{"home screen CPU, median", "% core", median(hc), median(fc),
+                "ratio <= 1.0, no round > 1.3", median(ratio) <= 1.0 && over == 0};
+        cpu.ratio = median(ratio);
+        row(cpu);
+        Row xs{"home screen X server CPU, median", "% core", median(hx), median(fx), "-", true};
+        row(xs);
+        Row sum{"home screen + X server, median", "% core", median(hs), median(fs), "ratio <= 1.0",
+                median(sumRatio) <= 1.0};
+        sum.ratio = median(sumRatio);
+        row(sum);
+        row({"home screen frames per second", "fps", median(hf), median(ff), ">= 58", median(hf) >= 58});
     }
-    const Steady home{median(hc), median(hf)};
-    const Steady floorRepaint{median(fc), median(ff)};
-    row({"home screen CPU, 60 Hz", "% core", home.cpuPercent, floorRepaint.cpuPercent,
-         "<= 1.5 x floor and < 10 %",
-         home.cpuPercent >= 0 && home.cpuPercent <= 1.5 * floorRepaint.cpuPercent && home.cpuPercent < 10});
-    row({"home screen frames per second", "fps", home.fps, floorRepaint.fps, ">= 58", home.fps >= 58});
+    if (wanted("quiet")) {
+        // Screens whose animations all end: once they have, nothing is drawn.
+        const std::pair<const char *, const char *> screens[] = {
+            {"quiz", "/quiz"}, {"facts", "/facts"}, {"calculator", "/calculator"}, {"not-found", "/nowhere"}};
+        for (const auto &[name, location] : screens) {
+            const Steady q = steadyAlone(xa, {app, location}, 3000, 6, false);
+            // CPU is counted in clock ticks of 10 ms: one tick in 6 s is 0.17 %.
+            row({std::string("quiet ") + name + ": frames in 6 s", "frames", q.fps * 6, -1, "0", q.fps == 0});
+            row({std::string("quiet ") + name + ": CPU (X server " + std::to_string(q.server).substr(0, 4) + ")",
+                 "% core", q.cpu, -1, "< 0.5 % (3 ticks)", q.cpu >= 0 && q.cpu < 0.5});
+        }
     }
     if (wanted("hidden")) {
-    const Steady hidden = steady({app}, seconds, true);
-    const Steady floorHidden = steady({floor}, seconds, true);
-    row({"unmapped window CPU", "% core", hidden.cpuPercent, floorHidden.cpuPercent, "< 0.5 %",
-         hidden.cpuPercent >= 0 && hidden.cpuPercent < 0.5});
-    row({"unmapped window frames per second", "fps", hidden.fps, floorHidden.fps, "0", hidden.fps == 0});
+        const Steady hidden = steadyAlone(xa, {app}, 4000, seconds, true);
+        const Steady floorHidden = steadyAlone(xf, {floor}, 4000, seconds, true);
+        row({"unmapped window CPU", "% core", hidden.cpu, floorHidden.cpu, "< 0.5 %",
+             hidden.cpu >= 0 && hidden.cpu < 0.5});
+        row({"unmapped window frames per second", "fps", hidden.fps, floorHidden.fps, "0", hidden.fps == 0});
     }
     if (wanted("memory")) {
-    const double ma = peakMemoryMb({app}, true), mf = peakMemoryMb({floor}, false);
-    row({"peak RSS after every screen", "MB", ma, mf, "<= floor + 40 MB", ma > 0 && ma <= mf + 40});
+        const double ma = peakMemoryMb(xa, {app}, true), mf = peakMemoryMb(xf, {floor}, false);
+        row({"peak RSS after every screen", "MB", ma, mf, "<= floor + 40 MB", ma > 0 && ma <= mf + 40});
     }
+    stop(xa.proc);
+    stop(xf.proc);
 
+    std::printf("%-40s %10s %10s %7s  %-30s %s\n", "figure", "project", "floor", "ratio", "target", "result");
+    for (const Row &r : table)
+        printRow(r);
     return allPass ? 0 : 1;
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds Release in its own directory and measures the program against the
 # floor window (bench/floor_app.cpp) under Xvfb: start-up to the first
-# frame, CPU and frames of the running home screen, CPU of an unmapped
-# window, peak memory after every screen; then the frame-cost benchmarks.
+# frame, CPU (the process and its X server) and frames of the running home
+# screen, the quiet screens, an unmapped window, peak memory after every
+# screen; then the frame-cost benchmarks.
 # Prints the tables; exits non-zero if a target is missed.
 # Environment: RUNS (start-ups of each, default 15), SECONDS_PER_FIGURE
-# (default 10), BENCH_BUILD_DIR (default build-bench).
+# (default 10), ROUNDS (side-by-side rounds, default 5), BENCH_BUILD_DIR
+# (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -18,12 +20,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOPPERWHISTLER_TESTS=OFF -DC
 cmake --build "$build" --target copperwhistler bench-floor bench-runner bench_frames -j"$(nproc)" >/dev/null
 
 status=0
-# Wide enough for the program's and the floor's 1280 x 800 windows side by
-# side: their steady CPU is measured with both running at once.
-echo "== The program against the floor (Release, 1280x800 windows, Xvfb, $(nproc) cores) =="
-xvfb-run -a -s "-screen 0 2560x800x24" \
-  "$build/bench/bench-runner" "$build/copperwhistler" "$build/bench/bench-floor" \
-  --runs "${RUNS:-15}" --seconds "${SECONDS_PER_FIGURE:-10}" 2> >(grep -v XDG_RUNTIME_DIR >&2) || status=1
+# The runner starts one Xvfb for the program and one for the floor, so that
+# each server's CPU belongs to its one client; both run at once.
+echo "== The program against the floor (Release, 1280x800 windows, one Xvfb each, $(nproc) cores) =="
+"$build/bench/bench-runner" "$build/copperwhistler" "$build/bench/bench-floor" \
+  --runs "${RUNS:-15}" --seconds "${SECONDS_PER_FIGURE:-10}" --rounds "${ROUNDS:-5}" \
+  2> >(grep -v XDG_RUNTIME_DIR >&2) || status=1
 
 echo
 echo "== Frame cost (Google Benchmark, offscreen, median of 5) =="
