@@ -11,6 +11,7 @@
 #include "support/test_app.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
+#include "utils/language.h"
 #include "widgets/terminal_widget.h"
 
 #include <QAbstractButton>
@@ -395,8 +396,11 @@ void RobustnessTest::everyViewFitsNarrowWindows_data()
         {"water calculator", QStringLiteral("/calculator"), QStringLiteral(">>")},
         {"not found", QStringLiteral("/nowhere"), QString()},
     };
-    for (const auto &[name, location, keys] : views)
-        QTest::newRow(name) << location << keys;
+    // In every language: longer words must fit as well as the English.
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Language::available())
+        for (const auto &[name, location, keys] : views)
+            QTest::addRow("%s, %s", name, qPrintable(language)) << location << keys << language;
 }
 
 // From the narrowest window to a wide one, at the largest text scale and
@@ -406,6 +410,9 @@ void RobustnessTest::everyViewFitsNarrowWindows()
 {
     QFETCH(QString, location);
     QFETCH(QString, keys);
+    QFETCH(QString, language);
+    QVERIFY(Language::use(language));
+    const auto english = qScopeGuard([] { Language::use(QStringLiteral("en")); });
     for (double scale : {1.0, 1.2}) {
         ManualClock clock;
         ui::TextScale::instance().setSystemFactor(scale);
@@ -428,11 +435,12 @@ void RobustnessTest::everyViewFitsNarrowWindows()
             clock.advance(400);
             const QList<LayoutOverflow> overflows = layoutOverflows(&window);
             if (!overflows.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("%1x%2, text scale %3: %4\n%5")
+                QFAIL(qPrintable(QStringLiteral("%1x%2, text scale %3, %6: %4\n%5")
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(scale)
-                                     .arg(overflows.front().what, describeAncestry(overflows.front().widget, &window))));
+                                     .arg(overflows.front().what, describeAncestry(overflows.front().widget, &window),
+                                          language)));
         }
     }
     ui::TextScale::instance().setSystemFactor(1.0);

@@ -5,6 +5,7 @@
 #include "copperwhistler_app.h"
 #include "ui/manual_clock.h"
 #include "ui/text_scale.h"
+#include "utils/language.h"
 #include "utils/app_router.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ const char kUsage[] =
     "  --hover NAME[:FX,FY]@MS  rest the pointer over NAME from MS on\n"
     "  --scale F                the desktop's text scale (the program clamps it\n"
     "                           to 0.8..1.2)\n"
+    "  --lang CODE              the language (default en, whatever the desktop's)\n"
     "  --strict-location        fail (exit 3) when LOCATION has no screen of its\n"
     "                           own and would show the not-found screen\n"
     "  -h, --help               show this help\n"
@@ -174,6 +176,7 @@ int main(int argc, char *argv[])
 
     std::vector<Action> actions;
     double scale = 1.0;
+    QString language = QString::fromLatin1(Language::kSource);
     bool strictLocation = false;
     for (int i = 5; i < args.size(); i += 2) {
         const QString &opt = args[i];
@@ -185,6 +188,13 @@ int main(int argc, char *argv[])
         if (i + 1 >= args.size())
             return usageError(QStringLiteral("%1 needs a value").arg(opt));
         const QString &value = args[i + 1];
+        if (opt == QLatin1String("--lang")) {
+            language = Language::match(value);
+            if (language.isEmpty())
+                return usageError(QStringLiteral("unknown language '%1' (known: %2)")
+                                      .arg(value, Language::available().join(QStringLiteral(", "))));
+            continue;
+        }
         if (opt == QLatin1String("--scale")) {
             bool ok = false;
             scale = value.toDouble(&ok);
@@ -220,7 +230,7 @@ int main(int argc, char *argv[])
     std::stable_sort(actions.begin(), actions.end(), [](const Action &x, const Action &y) { return x.at < y.at; });
 
     ManualClock clock;
-    CopperwhistlerApp::prepareApplication();
+    CopperwhistlerApp::prepareApplication(language);
     ui::TextScale::instance().setSystemFactor(scale);
     CopperwhistlerApp window(location);
     window.setMinimumSize(1, 1);

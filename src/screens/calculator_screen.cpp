@@ -146,10 +146,10 @@ QWidget *CalculatorScreen::_buildResultRow(const QString &label, const QString &
     h->setSpacing(8);
     auto *iconW = new ui::Icon(icon, s.rowIcon, color(AppTheme::dimGreen));
     h->addWidget(iconW, 0, Qt::AlignVCenter);
+    // The label takes the room the figure leaves, and wraps rather than
+    // widening the card past a narrow window.
     auto *labelW = new ui::Text(label, AppTheme::terminalCommand().withSize(s.rowLabel));
-    labelW->setWrap(false);
-    h->addWidget(labelW, 0, Qt::AlignVCenter);
-    h->addStretch(1);
+    h->addWidget(labelW, 1, Qt::AlignVCenter);
     auto *valueW = new ui::Text(value, AppTheme::terminalOutput()
                                            .withSize(s.rowValue)
                                            .withWeight(700)

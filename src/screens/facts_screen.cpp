@@ -445,9 +445,10 @@ QWidget *FactsScreen::_buildActionButtons()
 {
     auto *row = new QWidget;
     row->setObjectName(u"factActions"_s);
-    auto *lay = new QHBoxLayout(row);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(16);
+    // Side by side, 16 apart; one above the other where a narrow window
+    // and longer labels leave no room for both.
+    auto *lay = new ui::FlowLayout(row, 16, 16);
+    lay->setCentred(true);
 
     m_nextButton = new ui::LabelButton(ui::LabelButton::Kind::Raised, tr("Next Fact"), u"refresh"_s);
     m_nextButton->setObjectName(u"nextFactButton"_s);
@@ -458,10 +459,8 @@ QWidget *FactsScreen::_buildActionButtons()
     m_shareButton->setOutline(rgba(AppTheme::dimGreen), 1);
     connect(m_shareButton, &QAbstractButton::clicked, this, [this] { _copyFact(); });
 
-    lay->addStretch(1);
     lay->addWidget(m_nextButton);
     lay->addWidget(m_shareButton);
-    lay->addStretch(1);
     return row;
 }
 
