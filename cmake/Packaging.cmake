@@ -24,6 +24,34 @@ endforeach()
 install(FILES assets/linux/copyright assets/fonts/SourceCodePro-OFL.md assets/fonts/MaterialIcons-LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The manual page (and its translations, one folder per language under
+# docs/man) and the changelog, compressed as Debian wants them: gzip -9n,
+# so that the bytes do not change with the build's time.
+set(COPPERWHISTLER_DOC_OUT ${CMAKE_BINARY_DIR}/doc)
+# Made when CMake configures; a change to a source file configures again.
+function(copperwhistler_gzip in out)
+  configure_file(${in} ${COPPERWHISTLER_DOC_OUT}/plain/${out} @ONLY)
+  get_filename_component(dir ${COPPERWHISTLER_DOC_OUT}/${out} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  execute_process(COMMAND gzip -9nc ${COPPERWHISTLER_DOC_OUT}/plain/${out}
+                  OUTPUT_FILE ${COPPERWHISTLER_DOC_OUT}/${out}.gz
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip could not compress ${in}")
+  endif()
+endfunction()
+copperwhistler_gzip(${CMAKE_SOURCE_DIR}/docs/man/copperwhistler.1.in man/copperwhistler.1)
+install(FILES ${COPPERWHISTLER_DOC_OUT}/man/copperwhistler.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+file(GLOB COPPERWHISTLER_MAN_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/*/copperwhistler.1.in)
+foreach(page ${COPPERWHISTLER_MAN_TRANSLATIONS})
+  get_filename_component(dir ${page} DIRECTORY)
+  get_filename_component(lang ${dir} NAME)
+  copperwhistler_gzip(${page} man/${lang}/copperwhistler.1)
+  install(FILES ${COPPERWHISTLER_DOC_OUT}/man/${lang}/copperwhistler.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
+endforeach()
+copperwhistler_gzip(${CMAKE_SOURCE_DIR}/assets/linux/changelog.in changelog)
+install(FILES ${COPPERWHISTLER_DOC_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # `cpack` in the build directory makes copperwhistler_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME copperwhistler)
@@ -57,6 +85,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libqt6widgets6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6core6 (>= ${Qt6_VERSION}), ${COPPERWHISTLER_RUNTIME_DEPENDS}")
 endif()
-# A Wayland session runs it natively with this, otherwise through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# A Wayland session runs it natively with qt6-wayland, otherwise through
+# XWayland; Qt's own texts (a scroll bar's menu) come translated with
+# qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

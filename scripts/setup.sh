@@ -3,9 +3,11 @@
 # Usage: setup.sh [--test]   (--test adds what the test suite needs)
 set -euo pipefail
 
-pkgs=(g++ cmake make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-ipafont-gothic)
+pkgs=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+      fonts-noto-color-emoji fonts-ipafont-gothic)
 if [[ "${1:-}" == "--test" ]]; then
-  pkgs+=(ccache libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xclip xdotool qt6-gtk-platformtheme appstream desktop-file-utils)
+  pkgs+=(ccache libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xclip xdotool qt6-gtk-platformtheme appstream desktop-file-utils
+        weston libweston-10-dev pkg-config qt6-wayland lintian)
 fi
 
 missing=()

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -156,6 +157,11 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
 
     m_router = new Router(initialLocation, this);
     m_router->setGeometry(rect());
+
+    // The desktop's quit keys (Ctrl+Q) close the window, as in any program.
+    auto *quit = new QShortcut(QKeySequence::Quit, this);
+    quit->setContext(Qt::WindowShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 void CopperwhistlerApp::resizeEvent(QResizeEvent *)

@@ -30,7 +30,12 @@ expected_files() {
   echo "$p/share/metainfo/$app_id.metainfo.xml"
   echo "$p/share/icons/hicolor/scalable/apps/copperwhistler.svg"
   for s in "${sizes[@]}"; do echo "$p/share/icons/hicolor/${s}x${s}/apps/copperwhistler.png"; done
-  for f in copyright SourceCodePro-OFL.md MaterialIcons-LICENSE.txt; do echo "$p/share/doc/copperwhistler/$f"; done
+  for f in copyright changelog.gz SourceCodePro-OFL.md MaterialIcons-LICENSE.txt; do echo "$p/share/doc/copperwhistler/$f"; done
+  echo "$p/share/man/man1/copperwhistler.1.gz"
+  for page in "$src"/docs/man/*/copperwhistler.1.in; do
+    [[ -f "$page" ]] || continue
+    echo "$p/share/man/$(basename "$(dirname "$page")")/man1/copperwhistler.1.gz"
+  done
 }
 
 # Checks an installed tree under ROOT with prefix PREFIX (e.g. /usr).
@@ -66,6 +71,21 @@ check_tree() {
     got=$(png_size "$png")
     [[ "$got" == "${s}x${s}" ]] || fail "$what: the ${s}x${s} icon is $got"
   done
+
+  # Every manual page formats without a warning and names the program's version.
+  local page
+  while IFS= read -r page; do
+    [[ -n "$page" ]] || continue
+    local warnings text
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null) || true
+    if [[ -n "$warnings" ]]; then
+      fail "$what: ${page#"$root"} formats with warnings: $warnings"
+    elif [[ "$text" != *"copperwhistler $("$root$prefix/bin/copperwhistler" --version | cut -d' ' -f2)"* ]]; then
+      fail "$what: ${page#"$root"} does not name the program's version"
+    fi
+  done < <(find "$root$prefix/share/man" -name 'copperwhistler.1.gz' 2>/dev/null)
+  [[ -n "$(find "$root$prefix/share/man" -name 'copperwhistler.1.gz' 2>/dev/null)" ]] && pass "$what: the manual pages format cleanly"
 
   local desktop=$root$prefix/share/applications/copperwhistler.desktop
   if [[ -f "$desktop" ]]; then
@@ -140,6 +160,16 @@ else
       mkdir -p "$work/deb"
       dpkg-deb -x "$deb" "$work/deb"
       check_tree "the .deb" "$work/deb" /usr
+      # Debian's own package checker: no error and no warning.
+      if command -v lintian >/dev/null; then
+        if out=$(lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges'); [[ -z "$out" ]]; then
+          pass "lintian finds no error and no warning in the package"
+        else
+          fail "lintian: $out"
+        fi
+      else
+        skip "lintian is not installed (Debian package lintian)"
+      fi
     fi
   fi
 fi
