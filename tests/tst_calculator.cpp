@@ -70,6 +70,8 @@ private Q_SLOTS:
     void keyboardChangesTabs();
     void keyboardStepsSlider_data();
     void keyboardStepsSlider();
+    void everySliderFeedsItsResults_data();
+    void everySliderFeedsItsResults();
     void backGoesHome();
 };
 
@@ -510,6 +512,122 @@ void CalculatorTest::keyboardStepsSlider()
     QTest::keyClick(bottles, Qt::Key_Home);
     QTest::keyClick(bottles, Qt::Key_Left);
     QCOMPARE(bottles->value(), 0.0);
+}
+
+void CalculatorTest::everySliderFeedsItsResults_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("position"); // in its panel, top first
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QString>("move");      // "end"; "half" (End, then Page Down five times); or a value set
+    QTest::addColumn<QStringList>("before"); // "label=value" set first
+    QTest::addColumn<QString>("badge");
+    // Weekly and yearly waste, plastic verdict, CO₂, trees, litres, showers, water verdict; verdicts
+    // by their mark: 🟢 terminalGreen, 🟡 orange, 🔴 red; water's always terminalGreen.
+    QTest::addColumn<QStringList>("results");
+
+    const struct {
+        int tab, position;
+        const char *label;
+        double maximum;
+        const char *end, *half; // results at the maximum and at half of it
+    } sliders[] = {
+        {0, 0, "Plastic Bottles", 50, "1.00 kg|52.0 kg|🔴|0.0|0|0|0|💦", "0.50 kg|26.0 kg|🟡|0.0|0|0|0|💦"},
+        {0, 1, "Plastic Bags", 30, "0.15 kg|7.8 kg|🟢|0.0|0|0|0|💦", "0.07 kg|3.9 kg|🟢|0.0|0|0|0|💦"},
+        {0, 2, "Takeaway Containers", 20, "0.60 kg|31.2 kg|🟡|0.0|0|0|0|💦", "0.30 kg|15.6 kg|🟢|0.0|0|0|0|💦"},
+        {0, 3, "Plastic Straws", 30, "0.01 kg|0.8 kg|🟢|0.0|0|0|0|💦", "0.01 kg|0.4 kg|🟢|0.0|0|0|0|💦"},
+        {0, 4, "Disposable Cups", 30, "0.30 kg|15.6 kg|🟢|0.0|0|0|0|💦", "0.15 kg|7.8 kg|🟢|0.0|0|0|0|💦"},
+        {1, 0, "Annual Plastic Waste (kg)", 200, "0.00 kg|0.0 kg|🟢|1200.0|57|0|0|💦", "0.00 kg|0.0 kg|🟢|600.0|29|0|0|💦"},
+        // With 200 kg a year, so that the rate has something to act on.
+        {1, 1, "Recycling Rate (%)", 100, "0.00 kg|0.0 kg|🟢|1024.0|49|0|0|💦", "0.00 kg|0.0 kg|🟢|1112.0|53|0|0|💦"},
+        {2, 0, "Reusable Bottles/Week", 50, "0.00 kg|0.0 kg|🟢|0.0|0|7800|120|🌊", "0.00 kg|0.0 kg|🟢|0.0|0|3900|60|💧"},
+        {2, 1, "Reusable Bags/Month", 100, "0.00 kg|0.0 kg|🟢|0.0|0|1200|18|💧", "0.00 kg|0.0 kg|🟢|0.0|0|600|9|💦"},
+        {2, 2, "Reusable Containers/Week", 30, "0.00 kg|0.0 kg|🟢|0.0|0|3120|48|💧", "0.00 kg|0.0 kg|🟢|0.0|0|1560|24|💧"},
+    };
+    for (const auto &sl : sliders) {
+        const QStringList before = sl.tab == 1 && sl.position == 1 ? QStringList{"Annual Plastic Waste (kg)=200"} : QStringList{};
+        const QString label = QString::fromUtf8(sl.label);
+        QTest::addRow("%s at its end", sl.label) << sl.tab << sl.position << label << sl.maximum << "end" << before
+                                                << QString::number(sl.maximum) << QString::fromUtf8(sl.end).split('|');
+        QTest::addRow("%s at half", sl.label) << sl.tab << sl.position << label << sl.maximum << "half" << before
+                                             << QString::number(sl.maximum / 2) << QString::fromUtf8(sl.half).split('|');
+    }
+    // Verdicts judge the figure before it is rounded for show.
+    QTest::newRow("a little over 20 kg shows 20.0, judged over 20")
+        << 0 << 0 << "Plastic Bottles" << 50.0 << "19.24" << QStringList{} << "19"
+        << QStringLiteral("0.38 kg|20.0 kg|🟡|0.0|0|0|0|💦").split('|');
+    QTest::newRow("a little over 5000 litres shows 5000, judged over 5000")
+        << 2 << 1 << "Reusable Bags/Month" << 100.0 << "70.01"
+        << QStringList{"Reusable Bottles/Week=20", "Reusable Containers/Week=10"} << "70"
+        << QStringLiteral("0.00 kg|0.0 kg|🟢|0.0|0|5000|77|🌊").split('|');
+}
+
+// One slider moved as a user moves it, on its own tab: its label, where its
+// end is, its badge and every result and verdict on the screen.
+void CalculatorTest::everySliderFeedsItsResults()
+{
+    QFETCH(int, tab);
+    QFETCH(int, position);
+    QFETCH(QString, label);
+    QFETCH(double, maximum);
+    QFETCH(QString, move);
+    QFETCH(QStringList, before);
+    QFETCH(QString, badge);
+    QFETCH(QStringList, results);
+    ManualClock clock;
+    Shown s(800);
+    QTest::mouseClick(s.strip()->tab(tab), Qt::LeftButton);
+    clock.advance(400);
+
+    // The slider at that place in its panel, and the label shown over it.
+    const char *panels[] = {"plasticWastePanel", "carbonPanel", "waterPanel"};
+    QWidget *panel = s.screen.findChild<QWidget *>(QLatin1String(panels[tab]));
+    QList<ui::Slider *> inPanel = panel->findChildren<ui::Slider *>();
+    std::sort(inPanel.begin(), inPanel.end(),
+              [panel](QWidget *a, QWidget *b) { return a->mapTo(panel, QPoint()).y() < b->mapTo(panel, QPoint()).y(); });
+    QVERIFY(position < inPanel.size());
+    ui::Slider *slider = inPanel[position];
+    QVERIFY(slider->isVisible());
+    QCOMPARE(slider->accessibleName(), label);
+    QStringList shownOver;
+    for (ui::Text *t : slider->parentWidget()->findChildren<ui::Text *>())
+        if (t->objectName() != QLatin1String("badge"))
+            shownOver << t->text();
+    QCOMPARE(shownOver, QStringList{label});
+
+    for (const QString &b : before)
+        s.slider(b.section('=', 0, 0))->setValue(b.section('=', 1).toDouble());
+    slider->setFocus(Qt::TabFocusReason);
+    if (move == QLatin1String("end") || move == QLatin1String("half")) {
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(slider->value(), maximum);
+        if (move == QLatin1String("half"))
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(slider, Qt::Key_PageDown);
+    } else {
+        slider->setValue(move.toDouble());
+    }
+
+    QCOMPARE(s.badge(label), badge);
+    const QStringList names = {"Weekly Waste", "Yearly Waste", "plasticVerdict", "carbonEmissions",
+                               "carbonTrees",  "waterSaved",   "waterShowers",   "waterVerdict"};
+    QStringList shown;
+    for (const QString &n : names)
+        shown << s.shown(n);
+    QStringList expected = results;
+    expected[4] = QStringLiteral("Equivalent to %1 trees needed").arg(results[4]);
+    expected[6] = QStringLiteral("Equal to %1 showers").arg(results[6]);
+    for (int i : {2, 7}) {
+        QVERIFY2(shown[i].startsWith(results[i]), qPrintable(QStringLiteral("verdict \"%1\", not %2").arg(shown[i], results[i])));
+        shown[i] = results[i];
+    }
+    QCOMPARE(shown, expected);
+    const QRgb plasticColor = results[2] == QStringLiteral("🔴")   ? AppTheme::red
+                              : results[2] == QStringLiteral("🟡") ? AppTheme::orange
+                                                                    : AppTheme::terminalGreen;
+    QCOMPARE(s.text("plasticVerdict")->style().color, QColor::fromRgba(plasticColor));
+    QCOMPARE(s.text("waterVerdict")->style().color, QColor::fromRgba(AppTheme::terminalGreen));
 }
 
 void CalculatorTest::backGoesHome()

@@ -99,6 +99,9 @@ QString cardText(QWidget *screen)
 QWidget *card(QWidget *screen) { return screen->findChild<QWidget *>(QStringLiteral("factCard")); }
 QWidget *cardSlot(QWidget *screen) { return screen->findChild<QWidget *>(QStringLiteral("factCardSlot")); }
 
+// One pixel as drawn, rendering only that pixel of the screen.
+QColor dotAt(QWidget *screen, QPoint p) { return screen->grab(QRect(p, QSize(1, 1))).toImage().pixelColor(0, 0); }
+
 std::unique_ptr<FactsScreen> openScreen(const ScriptedRandom &random, QSize size = {1280, 800})
 {
     auto screen = std::make_unique<FactsScreen>(random.source());
@@ -126,7 +129,10 @@ private Q_SLOTS:
     void singleFactCategoryRedrawsItAndReplaysTheCard();
     void categoryLimitsTheDraw();
     void exactlyOneTagIsChosen();
+    void tappingTheChosenTagDrawsAgain_data();
+    void tappingTheChosenTagDrawsAgain();
     void shareCopiesTheSentenceAndShowsASnackBar();
+    void snackBarStaysUpFourSeconds();
     void keyboardDrawsAndCopies();
     void layoutFollowsWidth_data();
     void layoutFollowsWidth();
@@ -367,6 +373,57 @@ void FactsTest::exactlyOneTagIsChosen()
     QCOMPARE(screen->currentFact(), fact(15));
 }
 
+void FactsTest::tappingTheChosenTagDrawsAgain_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("first");  // the fact on the card once the entry is chosen
+    QTest::addColumn<int>("pick");   // the generator's pick for the second tap
+    QTest::addColumn<int>("bound");  // the number of candidates
+    QTest::addColumn<int>("second"); // the fact drawn by the second tap
+    QTest::newRow("All, chosen on opening") << "All" << 3 << 16 << 25 << 17;
+    QTest::newRow("a category") << "Decomposition" << 2 << 3 << 4 << 24;
+    QTest::newRow("a category of one fact") << "Carbon Impact" << 25 << 0 << 1 << 25;
+}
+
+// A tap on the tag already chosen draws a fact again, and the card fades
+// in and rises again, even when the draw can only bring the same fact.
+void FactsTest::tappingTheChosenTagDrawsAgain()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, first);
+    QFETCH(int, pick);
+    QFETCH(int, bound);
+    QFETCH(int, second);
+    ManualClock clock;
+    ScriptedRandom random;
+    random.queueFacts({3});
+    auto screen = openScreen(random);
+    if (entry != QLatin1String("All")) {
+        random.picks->push_back(0);
+        QTest::mouseClick(tag(screen.get(), entry), Qt::LeftButton);
+    }
+    QCOMPARE(screen->currentFact(), fact(first));
+    clock.advance(700);
+    QWidget *c = card(screen.get());
+    const auto border = [&] { return dotAt(screen.get(), c->mapTo(screen.get(), QPoint(0, c->height() / 2))); };
+    QCOMPARE(border(), QColor::fromRgba(AppTheme::terminalGreen));
+
+    const qsizetype draws = random.bounds->size();
+    random.picks->push_back(pick);
+    QTest::mouseClick(tag(screen.get(), entry), Qt::LeftButton);
+    QVERIFY2(random.bounds->size() == draws + 1, "the second tap drew no fact");
+    QCOMPARE(random.bounds->last(), bound);
+    QCOMPARE(screen->currentFact(), fact(second));
+    QCOMPARE(cardText(screen.get()), u'"' + fact(second)->fact + u'"');
+    QVERIFY(tag(screen.get(), entry)->isChecked());
+    // Drawn anew: faded out and a tenth of its height low, then back.
+    QVERIFY2(border().green() < 20, qPrintable(border().name()));
+    QVERIFY(qAbs(c->y() - cardSlot(screen.get())->y() - qRound(0.1 * c->height())) <= 1);
+    clock.advance(700);
+    QCOMPARE(border(), QColor::fromRgba(AppTheme::terminalGreen));
+    QCOMPARE(c->y(), cardSlot(screen.get())->y());
+}
+
 void FactsTest::shareCopiesTheSentenceAndShowsASnackBar()
 {
     ManualClock clock;
@@ -397,6 +454,29 @@ void FactsTest::shareCopiesTheSentenceAndShowsASnackBar()
     clock.advance(1600);
     QVERIFY(!findText(screen.get(), QStringLiteral("Fact copied to clipboard!")));
     QVERIFY(!bar->isVisible());
+}
+
+// The bar rises in 250 ms, stays fully up for 4 s, then slides away in
+// 250 ms; read from the page's bottom rows, where it is drawn in dimGreen.
+// (Its slide away starts slowly: a frame in, it has moved less than a pixel.)
+void FactsTest::snackBarStaysUpFourSeconds()
+{
+    ManualClock clock;
+    ScriptedRandom random;
+    auto screen = openScreen(random);
+    QTest::mouseClick(button(screen.get(), "shareButton"), Qt::LeftButton);
+    clock.advance(ui::Snackbar::kSlideMs);
+    auto *bar = screen->findChild<ui::Snackbar *>();
+    const QPoint top(4, screen->height() - bar->height()), bottom(4, screen->height() - 1);
+    const QColor dim = QColor::fromRgba(AppTheme::dimGreen);
+    QCOMPARE(dotAt(screen.get(), top), dim);
+    clock.advance(4000 - 16);
+    QVERIFY2(dotAt(screen.get(), top) == dim && bar->shownFraction() == 1.0, "leaving before its 4 s are up");
+    clock.advance(32);
+    QVERIFY2(bar->shownFraction() < 1.0, "still fully up a frame after its 4 s");
+    clock.advance(ui::Snackbar::kSlideMs);
+    QVERIFY(dotAt(screen.get(), bottom) != dim);
+    QVERIFY(!findText(screen.get(), QStringLiteral("Fact copied to clipboard!")));
 }
 
 void FactsTest::keyboardDrawsAndCopies()

@@ -1,10 +1,12 @@
 #include "screens/home_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
+#include "theme/app_theme.h"
 #include "ui/layout.h"
 #include "ui/panel.h"
 #include "ui/slide_slot.h"
 #include "ui/text.h"
+#include "ui/text_scale.h"
 #include "utils/app_router.h"
 #include "widgets/terminal_widget.h"
 
@@ -30,6 +32,53 @@ struct OpenHome {
 
 constexpr int kRevealed = 3400; // menu at rest, footer shown
 
+// How many characters of the banner are typed, read from where its block
+// cursor is drawn: on the one line where a run of pixels at least 5 wide is
+// lit from a quarter to three quarters of the line's height (no other
+// character of the banner fills that much). -1 when no cursor shows.
+int typedOnScreen(TerminalWidget *banner)
+{
+    const QImage img = banner->grab().toImage();
+    const QFontMetricsF fm(AppTheme::terminalOutput().font(ui::TextScale::instance().factor()));
+    const QStringList lines = HomeScreen::welcomeBanner().split(QLatin1Char('\n'));
+    const double h = fm.lineSpacing();
+    int before = 0; // characters on the lines above, line breaks included
+    for (int line = 0; line < lines.size() && (line + 1) * h <= img.height() + 1; ++line) {
+        int run = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            bool full = true;
+            for (double fy : {0.25, 0.5, 0.75})
+                full = full && img.pixelColor(x, int((line + fy) * h)).green() > 128;
+            run = full ? run + 1 : 0;
+            if (run == 5) {
+                // The cursor stands after the characters that fill the line up to it.
+                const int left = x - 4;
+                int col = 0;
+                while (col < lines[line].size() && fm.horizontalAdvance(lines[line].left(col + 1)) <= left + 1)
+                    ++col;
+                return before + col;
+            }
+        }
+        before += int(lines[line].size()) + 1;
+    }
+    return -1;
+}
+
+// The green a glow adds beside a box, summed along a line running 20 px out
+// from its left edge: the glow is green, what lies beneath it grey.
+int glowBeside(QWidget *box)
+{
+    QWidget *parent = box->parentWidget();
+    const QImage img = parent->grab().toImage();
+    const QPoint edge = box->mapTo(parent, QPoint(0, box->height() / 2));
+    int sum = 0;
+    for (int dx = 1; dx <= 20; ++dx) {
+        const QColor c = img.pixelColor(edge - QPoint(dx, 0));
+        sum += c.green() - c.red();
+    }
+    return sum;
+}
+
 } // namespace
 
 class HomeTest : public QObject {
@@ -39,6 +88,9 @@ private Q_SLOTS:
 
     void bannerIsTheWelcomeText();
     void revealsInStages();
+    void timeline_data();
+    void timeline();
+    void bannerGlowPulsesAsDrawn();
     void pressMarksAtOnceAndNavigatesLater();
     void twoPressesEachScheduleTheirOwnNavigation();
     void leavingDuringRevealCancelsTheRest();
@@ -93,6 +145,73 @@ void HomeTest::revealsInStages()
     QVERIFY(findText(home, QStringLiteral("Brimel Technologies")));
     // The banner is still typing while everything else is shown.
     QCOMPARE(home->findChild<TerminalWidget *>()->phase(), TerminalWidget::Phase::Typing);
+}
+
+void HomeTest::timeline_data()
+{
+    QTest::addColumn<int>("ms");           // since the screen opened
+    QTest::addColumn<int>("typed");        // banner characters on screen; typing starts at 0.3 s, 30 ms each
+    QTest::addColumn<double>("menuBelow"); // the menu's drop below its place, in its heights; < 0: not shown
+    QTest::addColumn<bool>("keyChooses");  // whether "2" chooses the second mission
+    // The menu comes at 2.3 s (in the frame at 2304 ms) 0.3 of its height low
+    // and rises in 1 s: 0.3 × (1 − easeOutQuart(t)).
+    QTest::newRow("typing, a frame before the menu") << 2288 << 66 << -1.0 << false;
+    QTest::newRow("menu just shown, near 30 % low") << 2320 << 67 << 0.2767 << true;
+    QTest::newRow("rising fast at first") << 2400 << 70 << 0.1871 << true;
+    QTest::newRow("at rest after 1 s") << 3304 << 100 << 0.0 << true;
+}
+
+// What the home screen shows, and whether a mission key works, at one
+// instant of its opening.
+void HomeTest::timeline()
+{
+    QFETCH(int, ms);
+    QFETCH(int, typed);
+    QFETCH(double, menuBelow);
+    QFETCH(bool, keyChooses);
+    OpenHome t({1280, 800}, ms);
+    HomeScreen *home = t.home;
+    auto *banner = home->findChild<TerminalWidget *>();
+    QVERIFY(banner && banner->isVisible());
+    const int shown = typedOnScreen(banner);
+    QVERIFY2(qAbs(shown - typed) <= 1, qPrintable(QStringLiteral("%1 characters typed, not %2").arg(shown).arg(typed)));
+
+    auto *menu = home->findChild<QWidget *>(QStringLiteral("menuSection"));
+    auto *slot = home->findChild<ui::SlideSlot *>();
+    QVERIFY(menu && slot);
+    QCOMPARE(menu->isVisible(), menuBelow >= 0);
+    if (menuBelow >= 0) {
+        const int below = menu->y() - slot->y();
+        QVERIFY2(qAbs(below - menuBelow * menu->height()) <= 1,
+                 qPrintable(QStringLiteral("%1 px below its place, not %2 (of %3)")
+                                .arg(below)
+                                .arg(menuBelow * menu->height(), 0, 'f', 1)
+                                .arg(menu->height())));
+    }
+
+    QTest::keyClick(home, Qt::Key_2);
+    QCOMPARE(home->selectedIndex(), keyChooses ? 1 : -1);
+    QCOMPARE(home->missionButton(1)->isSelected(), keyChooses);
+    t.clock.advance(HomeScreen::kNavigateAfterMs + 20);
+    QCOMPARE(t.router.location(), keyChooses ? QStringLiteral("/facts") : QStringLiteral("/"));
+    QCOMPARE(home->selectedIndex(), keyChooses ? 1 : -1);
+}
+
+// The glow around the welcome banner pulses as drawn: at the top of its
+// 4 s cycle it lies brighter and wider beside the box than at the bottom.
+// The banner is tapped first so that its box keeps one size.
+void HomeTest::bannerGlowPulsesAsDrawn()
+{
+    OpenHome t({1280, 800}, 400);
+    auto *banner = t.home->findChild<TerminalWidget *>();
+    QTest::mouseClick(banner, Qt::LeftButton);
+    t.clock.advance(2304 - 400); // the glow started with the banner, at 304 ms
+    QVERIFY(banner->glowValue() > 0.98);
+    const int bright = glowBeside(banner);
+    t.clock.advance(2000);
+    QVERIFY(banner->glowValue() < 0.02);
+    const int faint = glowBeside(banner);
+    QVERIFY2(faint > 0 && bright >= faint * 1.3, qPrintable(QStringLiteral("%1 at the top, %2 at the bottom").arg(bright).arg(faint)));
 }
 
 void HomeTest::pressMarksAtOnceAndNavigatesLater()

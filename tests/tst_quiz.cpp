@@ -137,6 +137,7 @@ private Q_SLOTS:
 
     void fullRunByClicking();
     void alwaysAnsweringAScoresOneOfTen();
+    void advanceButtonNamesWhatComesNext();
     void leavingMidQuizStartsAfresh();
     void sizesFollowTheWidth_data();
     void sizesFollowTheWidth();
@@ -383,6 +384,29 @@ void QuizTest::alwaysAnsweringAScoresOneOfTen()
     QCOMPARE(named<ui::Icon>(&screen, "verdictIcon")->name(), QStringLiteral("eco"));
     QCOMPARE(textOf(&screen, "verdictText"),
              QStringLiteral("🌍 Keep exploring! Every bit of knowledge helps our planet."));
+}
+
+// Each answered question but the last offers the next one; the last, the results.
+void QuizTest::advanceButtonNamesWhatComesNext()
+{
+    ManualClock clock;
+    QuizScreen screen;
+    screen.resize(900, 1300);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QStringList labels, expected;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(textOf(&screen, "questionNumber"), QStringLiteral("Question %1 of 10").arg(i));
+        QVERIFY(!advanceButton(&screen));
+        QTest::mouseClick(tile(&screen, 1), Qt::LeftButton);
+        QVERIFY(advanceButton(&screen));
+        labels << advanceButton(&screen)->label();
+        expected << (i < 10 ? QStringLiteral("Next Question") : QStringLiteral("View Results"));
+        QTest::mouseClick(advanceButton(&screen), Qt::LeftButton);
+        clock.advance(16);
+    }
+    QCOMPARE(labels, expected); // index i is question i + 1
+    QVERIFY(named<QWidget>(&screen, "completionCard")->isVisibleTo(&screen));
 }
 
 void QuizTest::leavingMidQuizStartsAfresh()

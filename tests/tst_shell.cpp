@@ -1,25 +1,66 @@
 #include "copperwhistler_app.h"
+#include "screens/calculator_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
 #include "theme/app_theme.h"
+#include "ui/tab_strip.h"
 #include "ui/text.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
 
+#include <QScreen>
 #include <QtTest>
+#include <dlfcn.h>
+
+namespace {
+
+// Tells Qt, as a platform plugin does when the desktop's font DPI changes
+// (X11's Xft.dpi), that the screen's logical DPI is now `dpi`. Qt exports
+// this entry point to plugins only, without a public header.
+bool announceLogicalDpi(qreal dpi)
+{
+    using Handler = void (*)(QScreen *, qreal, qreal);
+    static const auto handler = reinterpret_cast<Handler>(
+        dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface36handleScreenLogicalDotsPerInchChangeEP7QScreendd"));
+    if (!handler)
+        return false;
+    handler(QGuiApplication::primaryScreen(), dpi, dpi);
+    QCoreApplication::processEvents(); // delivers it
+    return true;
+}
+
+// Where every visible widget below `root` stands, in tree order.
+QList<QRect> boxes(QWidget *root)
+{
+    QList<QRect> out;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (w->isVisibleTo(root))
+            out << QRect(w->mapTo(root, QPoint()), w->size());
+    return out;
+}
+
+} // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }
-    void cleanup() { ui::TextScale::instance().setSystemFactor(1.0); }
+    void cleanup()
+    {
+        announceLogicalDpi(96);
+        ui::TextScale::instance().setSystemFactor(1.0);
+    }
 
     void textScaleIsClamped_data();
     void textScaleIsClamped();
     void textScaleChangeTakesEffectLive();
+    void desktopTextSizeChangeRelaysOpenScreen_data();
+    void desktopTextSizeChangeRelaysOpenScreen();
 
     void transitionMaths_data();
     void transitionMaths();
+    void enteringPageSlidesAndFadesOverAStillPage_data();
+    void enteringPageSlidesAndFadesOverAStillPage();
 
     void unknownLocationShowsNotFound_data();
     void unknownLocationShowsNotFound();
@@ -66,6 +107,46 @@ void ShellTest::textScaleChangeTakesEffectLive()
     QCOMPARE(text.style().font(ui::TextScale::instance().factor()).pixelSize(), 17); // 14 × 1.2
 }
 
+void ShellTest::desktopTextSizeChangeRelaysOpenScreen_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("twice the size is held at 1.2") << 192.0 << 1.2;
+    QTest::newRow("a tenth larger passes") << 105.6 << 1.1;
+    QTest::newRow("half the size is held at 0.8") << 48.0 << 0.8;
+}
+
+// The desktop's text size changes while a screen is open: every box of the
+// screen moves and grows to where a screen opened at that size has it, with
+// nothing but the platform's notification to tell it.
+void ShellTest::desktopTextSizeChangeRelaysOpenScreen()
+{
+    QFETCH(double, dpi);
+    QFETCH(double, scale);
+    QVERIFY(announceLogicalDpi(96));
+    QCOMPARE(ui::TextScale::instance().factor(), 1.0);
+    CalculatorScreen open;
+    open.resize(800, 900);
+    open.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&open));
+    const QList<QRect> before = boxes(&open);
+    auto *heading = qobject_cast<ui::Text *>(findText(&open, QStringLiteral("Weekly Plastic Usage")));
+    QVERIFY(heading);
+    const int headingHeight = heading->height();
+
+    QVERIFY2(announceLogicalDpi(dpi), "Qt's screen notification entry point is missing");
+    QCOMPARE(ui::TextScale::instance().factor(), scale);
+
+    CalculatorScreen fresh;
+    fresh.resize(800, 900);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    const QList<QRect> expected = boxes(&fresh);
+    QVERIFY(expected != before);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes(&open), expected, 1000);
+    QVERIFY(scale > 1 ? heading->height() > headingHeight : heading->height() < headingHeight);
+}
+
 void ShellTest::transitionMaths_data()
 {
     QTest::addColumn<double>("t");
@@ -88,6 +169,64 @@ void ShellTest::transitionMaths()
     QVERIFY2(std::abs(f.opacity - opacity) < 2e-3, qPrintable(QString::number(f.opacity)));
     // Leaving runs the same curve backwards, so t alone fixes the frame.
     QCOMPARE(AppRouter::transitionAt(t).offset, f.offset);
+}
+
+void ShellTest::enteringPageSlidesAndFadesOverAStillPage_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("x");          // the entering page's left edge in an 800 wide window
+    QTest::addColumn<double>("opacity"); // of its content
+    QTest::addColumn<bool>("settled");
+    // x = (1 − easeInOut(t)) × 800, opacity = easeIn(min(t / 0.8, 1)), t = ms / 600
+    QTest::newRow("a fifth of the way") << 120 << 735 << 0.0935 << false;
+    QTest::newRow("half way") << 300 << 400 << 0.4595 << false;
+    QTest::newRow("content opaque from 80 %, still sliding") << 480 << 65 << 1.0 << false;
+    QTest::newRow("a frame short of 600 ms") << 592 << 0 << 1.0 << false;
+    QTest::newRow("settled at 600 ms") << 600 << 0 << 1.0 << true;
+}
+
+// What the window shows at an instant of the move from the not-found page to
+// the calculators: the new page comes in from the right with its content
+// fading in, the page beneath neither moves nor fades.
+void ShellTest::enteringPageSlidesAndFadesOverAStillPage()
+{
+    QFETCH(int, ms);
+    QFETCH(int, x);
+    QFETCH(double, opacity);
+    QFETCH(bool, settled);
+    ManualClock clock;
+    Router router(QStringLiteral("/nowhere"));
+    router.resize(800, 600);
+    router.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&router));
+    router.go(QStringLiteral("/calculator"));
+    QPointer<QWidget> covered = router.findChild<QWidget *>(QStringLiteral("page:/nowhere"));
+    auto *entering = router.findChild<QWidget *>(QStringLiteral("page:/calculator"));
+    QVERIFY(covered && entering);
+    const QImage still = router.grab().toImage(); // only the covered page is in view yet
+
+    clock.advance(ms);
+    QCOMPARE(router.isTransitioning(), !settled);
+    QCOMPARE(router.pagesOnScreen(), settled ? 1 : 2);
+    QVERIFY2(qAbs(entering->x() - x) <= 1,
+             qPrintable(QStringLiteral("left edge at %1, not %2").arg(entering->x()).arg(x)));
+    QCOMPARE(entering->y(), 0);
+    // The selected tab's indicator is solid terminalGreen: drawn at the
+    // content's opacity over the page's black.
+    auto *strip = entering->findChild<ui::TabStrip *>();
+    const QPoint mark = strip->mapTo(entering, strip->indicatorRect().center().toPoint());
+    const int green = entering->grab().toImage().pixelColor(mark).green();
+    QVERIFY2(qAbs(green - 255 * opacity) <= 3,
+             qPrintable(QStringLiteral("drawn at %1 of 255, not %2").arg(green).arg(qRound(255 * opacity))));
+    if (settled) {
+        QVERIFY(!covered);
+        return;
+    }
+    QVERIFY(covered);
+    QCOMPARE(covered->pos(), QPoint(0, 0));
+    const QRect uncovered(0, 0, std::max(0, entering->x()), router.height());
+    QVERIFY2(router.grab().toImage().copy(uncovered) == still.copy(uncovered),
+             "the page beneath changed where it is still in view");
 }
 
 void ShellTest::unknownLocationShowsNotFound_data()

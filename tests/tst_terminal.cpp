@@ -67,6 +67,7 @@ private Q_SLOTS:
     void dropResetFromClock_data();
     void dropResetFromClock();
     void trailAlphas();
+    void dropIsDrawnBrightestAtTheHead();
     void dropAtExactBoundaryIsNotReset();
     void dropResetMidPaintIsDrawnAboveTheTop();
     void repaintsWithinAFrameDoNotMoveTheRain();
@@ -272,12 +273,14 @@ void TerminalTest::buttonLooks_data()
     QTest::addColumn<QColor>("border");
     QTest::addColumn<int>("borderWidth");
     QTest::addColumn<bool>("arrow");
-    const QColor green(0, 255, 0), dim(0, 0x8F, 0);
+    QTest::addColumn<QColor>("prompt");
+    QTest::addColumn<QColor>("label");
+    const QColor green(0, 255, 0), dim(0, 0x8F, 0), light(0x40, 0xFF, 0x40);
     // Fills over black: terminalGreen at 0.1 → (0, 26, 0); dimGreen at 0.3 → (0, 43, 0).
-    QTest::newRow("neither") << false << false << QColor(0, 0, 0) << dim << 1 << false;
-    QTest::newRow("hovered") << true << false << QColor(0, 26, 0) << green << 2 << true;
-    QTest::newRow("selected") << false << true << QColor(0, 43, 0) << green << 1 << true;
-    QTest::newRow("both") << true << true << QColor(0, 43, 0) << green << 2 << true;
+    QTest::newRow("neither") << false << false << QColor(0, 0, 0) << dim << 1 << false << dim << green;
+    QTest::newRow("hovered") << true << false << QColor(0, 26, 0) << green << 2 << true << green << light;
+    QTest::newRow("selected") << false << true << QColor(0, 43, 0) << green << 1 << true << green << light;
+    QTest::newRow("both") << true << true << QColor(0, 43, 0) << green << 2 << true << green << light;
 }
 
 void TerminalTest::buttonLooks()
@@ -288,6 +291,8 @@ void TerminalTest::buttonLooks()
     QFETCH(QColor, border);
     QFETCH(int, borderWidth);
     QFETCH(bool, arrow);
+    QFETCH(QColor, prompt);
+    QFETCH(QColor, label);
     QWidget host;
     host.setAutoFillBackground(true);
     QPalette pal;
@@ -312,6 +317,21 @@ void TerminalTest::buttonLooks()
     QVERIFY2(near(edge, border), qPrintable(edge.name()));
     QVERIFY2(near(inner, borderWidth == 2 ? border : fill), qPrintable(inner.name()));
     QVERIFY2(near(middle, fill), qPrintable(middle.name()));
+    // A text's colour is that of its brightest pixel: where a stroke covers
+    // a whole pixel.
+    auto inkOf = [&](const QString &text) {
+        QWidget *t = findText(b, text);
+        const QRect r(t->mapTo(&host, QPoint()), t->size());
+        QColor ink = Qt::black;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y).green() > ink.green())
+                    ink = img.pixelColor(x, y);
+        return ink;
+    };
+    const QColor promptInk = inkOf(QStringLiteral("> ")), labelInk = inkOf(QStringLiteral("[2] Green Facts"));
+    QVERIFY2(near(promptInk, prompt), qPrintable(QStringLiteral("prompt drawn in %1, not %2").arg(promptInk.name(), prompt.name())));
+    QVERIFY2(near(labelInk, label), qPrintable(QStringLiteral("label drawn in %1, not %2").arg(labelInk.name(), label.name())));
     QCOMPARE(b->findChild<ui::Icon *>()->isVisible(), arrow);
     QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -373,6 +393,85 @@ void TerminalTest::trailAlphas()
         QCOMPARE(MatrixPainter::alphaFor(j), expected[j]);
 }
 
+// One drop placed by hand, drawn on a clear canvas: its ten characters
+// stand 0.02 of the height apart, rising from the head, and each is fainter
+// than the one below it, the head brightest. The same glyph throughout
+// makes the ten comparable: its fullest pixel shows the alpha it was drawn
+// with (times its coverage, the same for all ten).
+void TerminalTest::dropIsDrawnBrightestAtTheHead()
+{
+    const int alphas[] = {77, 69, 61, 54, 46, 38, 31, 23, 15, 8};
+    const QSize area(100, 1000); // 20 px between characters: no overlap
+    const int step = 20, head = 500, left = 20;
+    std::vector<MatrixDrop> drops(1);
+    MatrixDrop &d = drops[0];
+    d.x = 0.2;
+    d.y = 0.5;
+    d.chars.fill(MatrixDrop::kCharset.at(1)); // "1"
+    QImage img(area, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    MatrixPainter(drops).draw(p, QSizeF(area));
+    p.end();
+
+    // The fullest pixel of the rows [top, bottom), and the first row and column with ink.
+    struct Ink {
+        QColor color = QColor(0, 0, 0, 0);
+        int firstRow = -1, firstColumn = -1;
+    };
+    auto inkIn = [&](int top, int bottom) {
+        Ink ink;
+        for (int y = std::max(0, top); y < std::min(area.height(), bottom); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() == 0)
+                    continue;
+                if (ink.firstRow < 0)
+                    ink.firstRow = y;
+                if (ink.firstColumn < 0 || x < ink.firstColumn)
+                    ink.firstColumn = x;
+                if (c.alpha() > ink.color.alpha())
+                    ink.color = c;
+            }
+        return ink;
+    };
+    QCOMPARE(inkIn(head + step, area.height()).firstRow, -1); // nothing below the head
+    QCOMPARE(inkIn(0, head - 9 * step).firstRow, -1);         // nor above the trail's end
+    QList<Ink> drawn;
+    QString seen;
+    for (int j = 0; j < 10; ++j) {
+        drawn << inkIn(head - j * step, head - (j - 1) * step);
+        seen += QString::number(drawn.back().color.alpha()) + QLatin1Char(' ');
+    }
+    const QByteArray why = QStringLiteral("alphas drawn, head first: %1").arg(seen).toUtf8();
+    const double coverage = drawn[0].color.alpha() / 77.0;
+    QVERIFY2(coverage > 0.85 && coverage <= 1.0, why);
+    for (int j = 0; j < 10; ++j) {
+        QVERIFY2(std::abs(drawn[j].color.alpha() - alphas[j] * coverage) <= 1.5, why);
+        const QColor c = drawn[j].color;
+        QVERIFY2(c.red() == 0 && c.blue() == 0 && c.green() == 255, qPrintable(c.name(QColor::HexArgb)));
+        // Evenly spaced, one above the other, in the drop's column.
+        QCOMPARE(drawn[j].firstRow - (head - j * step), drawn[0].firstRow - head);
+        QCOMPARE(drawn[j].firstColumn, drawn[0].firstColumn);
+    }
+    QVERIFY(drawn[0].firstRow >= head && drawn[0].firstColumn >= left && drawn[0].firstColumn < left + 12);
+
+    // The rain widget draws its drops exactly as the painter does (here a
+    // window of its own: over the window's black).
+    MatrixBackground rain(nullptr);
+    rain.resize(300, 400);
+    for (int frame = 0; frame < 60; ++frame)
+        rain.tick();
+    std::vector<MatrixDrop> copy = rain.drops();
+    QImage expected(rain.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    QPainter q(&expected);
+    MatrixPainter(copy).draw(q, QSizeF(rain.size()));
+    q.end();
+    QVERIFY(greenPixels(expected) > 0);
+    QVERIFY(rain.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected);
+}
+
 void TerminalTest::dropAtExactBoundaryIsNotReset()
 {
     std::vector<MatrixDrop> drops(1);
@@ -406,6 +505,7 @@ void TerminalTest::dropResetMidPaintIsDrawnAboveTheTop()
     QImage img2(200, 400, QImage::Format_ARGB32_Premultiplied);
     img2.fill(Qt::black);
     drops[0].y = 0.5;
+    drops[0].x = 0.5; // the reset put it anywhere across, perhaps past the right edge
     QPainter p2(&img2);
     MatrixPainter(drops).draw(p2, QSizeF(img2.size()));
     p2.end();
