@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QtTest>
+#include <cmath>
 
 class UiTest : public QObject {
     Q_OBJECT
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void cachedDrawingMatchesDirect();
     void bandsPaintWhatOneCallPaints_data();
     void bandsPaintWhatOneCallPaints();
+    void glowFollowsTheGaussianProfile_data();
+    void glowFollowsTheGaussianProfile();
 };
 
 namespace {
@@ -173,6 +176,56 @@ void UiTest::bandsPaintWhatOneCallPaints()
         ui::drawPixmapInBands(p, QPoint(7, 9), pm);
     }
     QCOMPARE(maxDifference(once, banded), 0);
+}
+
+void UiTest::glowFollowsTheGaussianProfile_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<double>("blur");
+    QTest::addColumn<double>("spread");
+    // The program's glows: the welcome box and question card (0.2, 20, 2),
+    // the completion and fact cards (0.3, 30, 5); boxes taller than the
+    // blur, and one shorter than it, whose two edges' glows meet.
+    QTest::newRow("welcome box") << QSize(700, 360) << 0.2 << 20.0 << 2.0;
+    QTest::newRow("question card, short") << QSize(700, 40) << 0.2 << 20.0 << 2.0;
+    QTest::newRow("completion card") << QSize(500, 420) << 0.3 << 30.0 << 5.0;
+    QTest::newRow("banner at its faintest") << QSize(520, 130) << 0.1 << 10.0 << 1.0;
+}
+
+// Down the middle of the box's long edge, the glow drawn above and inside
+// the box is a box shadow's Gaussian: the shape (the box grown by the
+// spread) blurred with sigma = blur / sqrt(3) + 0.5, at the colour's alpha.
+void UiTest::glowFollowsTheGaussianProfile()
+{
+    QFETCH(QSize, box);
+    QFETCH(double, opacity);
+    QFETCH(double, blur);
+    QFETCH(double, spread);
+    const int pad = 140;
+    QImage img(box + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    {
+        QPainter p(&img);
+        ui::paintBoxShadow(p, QRectF(QPointF(pad, pad), QSizeF(box)), 8,
+                           ui::BoxShadow{QColor(0, 255, 0, int(std::lround(255 * opacity))), blur, spread, {}});
+    }
+    const double sigma = std::round((blur * 0.57735 + 0.5) * 2) / 2;
+    const double top = pad - spread, bottom = pad + box.height() + spread;
+    auto expected = [&](double y) {
+        const double k = sigma * std::sqrt(2.0);
+        return 255 * opacity * 0.5 * (std::erf((bottom - y) / k) - std::erf((top - y) / k));
+    };
+    const int x = img.width() / 2;
+    QString profile;
+    int worst = 0;
+    for (int y = pad - int(3 * sigma) - int(spread); y < pad + std::min(box.height() / 2, int(3 * sigma)); y += 2) {
+        const int drawn = qGreen(img.pixel(x, y));
+        const double want = expected(y + 0.5);
+        worst = std::max(worst, int(std::lround(std::abs(drawn - want))));
+        profile += QStringLiteral(" %1/%2").arg(drawn).arg(want, 0, 'f', 0);
+    }
+    QVERIFY2(worst <= 3, qPrintable(QStringLiteral("drawn/expected green down the edge:") + profile));
 }
 
 QTEST_MAIN(UiTest)

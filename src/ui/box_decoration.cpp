@@ -62,33 +62,45 @@ void gaussianBlurAlpha(QImage &img, double sigma)
 
 struct Patch {
     QPixmap pixmap;
-    int margin;  // blur reach outside the shape
-    int corner;  // corner size inside the shape
+    int margin; // blur reach outside the shape
+    int edge;   // size of an end slice along a stretched axis
 };
 
-// A square patch: the shadow of a small rounded square whose sides are
-// only corners, so the middle row/column can be stretched for any box.
-const Patch &patchFor(double radius, double sigma, QRgb color)
+// The shadow of a rounded rectangle, to be drawn in slices. Along an axis
+// that is stretched, the patch's shape spans two ends that each reach the
+// blur's whole extent inside it, around one middle pixel: that middle lies
+// farther than the blur from either end and carries the shadow of a long
+// straight edge, so it can be stretched to any length. An axis given an
+// exact length (a box too short to slice that way) is blurred at that
+// length and drawn as it is.
+const Patch &patchFor(double radius, double sigma, QRgb color, QSize exact)
 {
     static QCache<QString, Patch> cache(64);
-    const QString key = QStringLiteral("%1/%2/%3").arg(radius, 0, 'f', 2).arg(sigma, 0, 'f', 2).arg(color, 0, 16);
+    const QString key = QStringLiteral("%1/%2/%3/%4x%5")
+                            .arg(radius, 0, 'f', 2)
+                            .arg(sigma, 0, 'f', 2)
+                            .arg(color, 0, 16)
+                            .arg(exact.width())
+                            .arg(exact.height());
     if (Patch *p = cache.object(key))
         return *p;
     const int margin = int(std::ceil(sigma * 3));
-    const int corner = int(std::ceil(radius)) + 1;
-    const int core = 2 * corner + 1;
-    const int size = core + 2 * margin;
-    QImage mask(size, size, QImage::Format_Alpha8);
+    const int end = int(std::ceil(radius)) + margin + 1;
+    const QSize shape(exact.width() > 0 ? exact.width() : 2 * end + 1,
+                      exact.height() > 0 ? exact.height() : 2 * end + 1);
+    const QSize size = shape + QSize(2 * margin, 2 * margin);
+    QImage mask(size, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing);
         mp.setPen(Qt::NoPen);
         mp.setBrush(Qt::black);
-        mp.drawRoundedRect(QRectF(margin, margin, core, core), radius, radius);
+        const double r = std::min(radius, std::min(shape.width(), shape.height()) / 2.0);
+        mp.drawRoundedRect(QRectF(QPointF(margin, margin), QSizeF(shape)), r, r);
     }
     gaussianBlurAlpha(mask, sigma);
-    QImage colored(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage colored(size, QImage::Format_ARGB32_Premultiplied);
     colored.fill(Qt::transparent);
     {
         QPainter cp(&colored);
@@ -96,10 +108,37 @@ const Patch &patchFor(double radius, double sigma, QRgb color)
         cp.setCompositionMode(QPainter::CompositionMode_SourceIn);
         cp.fillRect(colored.rect(), QColor::fromRgb(color));
     }
-    auto *patch = new Patch{QPixmap::fromImage(colored), margin, corner};
+    auto *patch = new Patch{QPixmap::fromImage(colored), margin, margin + end};
     ++g_patches;
-    cache.insert(key, patch, 1);
+    // Counted by area, so that a few large exact patches cannot crowd out
+    // the small ones every glow shares.
+    cache.insert(key, patch, std::max(1, size.width() * size.height() / 40000));
     return *cache.object(key);
+}
+
+// How one axis of a patch maps onto the box: its slices' spans on the
+// screen and in the patch.
+struct AxisSlices {
+    int count = 0;
+    int dst[3][2];
+    int src[3][2];
+};
+
+AxisSlices slicesFor(int from, int to, int patchSize, int edge, bool stretched)
+{
+    AxisSlices a;
+    if (!stretched) {
+        a.count = 1;
+        a.dst[0][0] = from, a.dst[0][1] = to, a.src[0][0] = 0, a.src[0][1] = patchSize;
+        return a;
+    }
+    a.count = 3;
+    const int ends[3][2] = {{from, from + edge}, {from + edge, to - edge}, {to - edge, to}};
+    const int srcs[3][2] = {{0, edge}, {edge, patchSize - edge}, {patchSize - edge, patchSize}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+            a.dst[i][j] = ends[i][j], a.src[i][j] = srcs[i][j];
+    return a;
 }
 
 } // namespace
@@ -148,20 +187,13 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     const double r = std::max(0.0, radius + shadow.spread);
     // Quantise the blur so a pulsing glow reuses a handful of patches.
     const double sigma = std::round(blurSigma(shadow.blur) * 2) / 2;
-    const Patch &patch = patchFor(r, sigma, shadow.color.rgb());
-    const int m = patch.margin, c = patch.corner;
+    const int m = int(std::ceil(sigma * 3));
     const QRect outer = shape.adjusted(-m, -m, m, m).toAlignedRect();
-    if (outer.width() < 2 * (m + c) + 1 || outer.height() < 2 * (m + c) + 1) {
-        // Too small to slice: draw the whole patch scaled.
-        p.save();
-        p.setOpacity(p.opacity() * shadow.color.alphaF());
-        p.drawPixmap(outer, patch.pixmap);
-        p.restore();
-        return;
-    }
-    const int e = m + c; // edge size of each slice
-    const int size = patch.pixmap.width();
-    const int mid = size - 2 * e;
+    const int edge = m + int(std::ceil(r)) + m + 1; // as patchFor makes it
+    // An axis too short for two whole ends is blurred at its own length.
+    const bool sliceX = outer.width() > 2 * edge + 1, sliceY = outer.height() > 2 * edge + 1;
+    const QSize exact(sliceX ? 0 : outer.width() - 2 * m, sliceY ? 0 : outer.height() - 2 * m);
+    const Patch &patch = patchFor(r, sigma, shadow.color.rgb(), exact);
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
     // The slices never overlap, so the painter's opacity may fade them as one.
@@ -169,19 +201,13 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     drawCached(
         p, QRectF(outer), key,
         [&](QPainter &q) {
-            const int L = outer.left(), T = outer.top(), R = outer.right() + 1, B = outer.bottom() + 1;
-            const auto piece = [&](int x0, int y0, int x1, int y1, int sx, int sy, int sw, int sh) {
-                q.drawPixmap(QRect(x0, y0, x1 - x0, y1 - y0), patch.pixmap, QRect(sx, sy, sw, sh));
-            };
-            piece(L, T, L + e, T + e, 0, 0, e, e);
-            piece(R - e, T, R, T + e, size - e, 0, e, e);
-            piece(L, B - e, L + e, B, 0, size - e, e, e);
-            piece(R - e, B - e, R, B, size - e, size - e, e, e);
-            piece(L + e, T, R - e, T + e, e, 0, mid, e);
-            piece(L + e, B - e, R - e, B, e, size - e, mid, e);
-            piece(L, T + e, L + e, B - e, 0, e, e, mid);
-            piece(R - e, T + e, R, B - e, size - e, e, e, mid);
-            piece(L + e, T + e, R - e, B - e, e, e, mid, mid);
+            const AxisSlices xs = slicesFor(outer.left(), outer.right() + 1, patch.pixmap.width(), patch.edge, sliceX);
+            const AxisSlices ys = slicesFor(outer.top(), outer.bottom() + 1, patch.pixmap.height(), patch.edge, sliceY);
+            for (int i = 0; i < xs.count; ++i)
+                for (int j = 0; j < ys.count; ++j)
+                    q.drawPixmap(QRect(QPoint(xs.dst[i][0], ys.dst[j][0]), QPoint(xs.dst[i][1] - 1, ys.dst[j][1] - 1)),
+                                 patch.pixmap,
+                                 QRect(QPoint(xs.src[i][0], ys.src[j][0]), QPoint(xs.src[i][1] - 1, ys.src[j][1] - 1)));
         },
         true);
     p.restore();
