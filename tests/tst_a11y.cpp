@@ -8,6 +8,7 @@
 #include "ui/button.h"
 #include "ui/icon.h"
 #include "ui/motion.h"
+#include "ui/panel.h"
 #include "ui/slider.h"
 #include "ui/snackbar.h"
 #include "ui/tab_strip.h"
@@ -491,9 +492,10 @@ void A11yTest::reducedMotionScreensSettleAtOnce()
     Window w(location);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     QCoreApplication::processEvents();
-    // Nothing is part-faded: no widget carries an opacity effect.
+    // Nothing is part-faded: no widget is drawn at less than full opacity
+    // (the rain's content layer is an effect too, but draws it as it is).
     for (QWidget *c : w.window.findChildren<QWidget *>())
-        QVERIFY2(!c->graphicsEffect(), qPrintable(c->objectName()));
+        QVERIFY2(ui::widgetOpacity(c) == 1.0, qPrintable(c->objectName()));
     if (auto *home = qobject_cast<HomeScreen *>(w.router->currentScreen())) {
         QVERIFY(home->showsWelcome() && home->showsMenu() && home->showsFooter());
         // Nothing moves later either: the menu stands where it stays.

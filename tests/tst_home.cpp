@@ -91,6 +91,8 @@ private Q_SLOTS:
     void timeline_data();
     void timeline();
     void bannerGlowPulsesAsDrawn();
+    void screenMatchesAFullRepaintEveryFrame_data();
+    void screenMatchesAFullRepaintEveryFrame();
     void pressMarksAtOnceAndNavigatesLater();
     void twoPressesEachScheduleTheirOwnNavigation();
     void leavingDuringRevealCancelsTheRest();
@@ -212,6 +214,75 @@ void HomeTest::bannerGlowPulsesAsDrawn()
     QVERIFY(banner->glowValue() < 0.02);
     const int faint = glowBeside(banner);
     QVERIFY2(faint > 0 && bright >= faint * 1.3, qPrintable(QStringLiteral("%1 at the top, %2 at the bottom").arg(bright).arg(faint)));
+}
+
+void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("from");    // ms after opening
+    QTest::addColumn<int>("frames");  // checked one after another
+    QTest::addColumn<QString>("doing");
+    QTest::newRow("reveal and typing") << QSize(1280, 800) << 0 << 220 << QString();
+    QTest::newRow("typing, glow, pointer on an entry") << QSize(1280, 800) << 4000 << 90 << QStringLiteral("hover");
+    QTest::newRow("finished banner") << QSize(1000, 760) << 17500 << 60 << QString();
+    QTest::newRow("short window, scrolled") << QSize(700, 480) << 3400 << 90 << QStringLiteral("scroll");
+    QTest::newRow("compact") << QSize(390, 844) << 3000 << 60 << QString();
+}
+
+// The rain repaints its strips itself, laying the content over them from a
+// layer of what the window last painted there. Frame after frame, through
+// the reveal, the typing, the pulsing glow, the pointer and scrolling, the
+// screen holds what painting the whole window afresh gives.
+void HomeTest::screenMatchesAFullRepaintEveryFrame()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, from);
+    QFETCH(int, frames);
+    QFETCH(QString, doing);
+    OpenHome t(size, from);
+    QVERIFY(QTest::qWaitForWindowExposed(&t.router));
+    auto *rain = t.home->findChild<MatrixBackground *>();
+    if (doing == QLatin1String("hover")) {
+        TerminalButton *entry = t.home->missionButton(1);
+        QTest::mouseMove(entry, entry->rect().center());
+    } else if (doing == QLatin1String("scroll")) {
+        auto *area = t.home->findChild<QScrollArea *>();
+        QVERIFY(area && area->verticalScrollBar()->maximum() > 0);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    }
+    const int stripsBefore = rain->stripFrames();
+    for (int f = 0; f < frames; ++f) {
+        t.clock.advance(16);
+        // Every other frame: a pixel left stale stays so until repainted.
+        if (f % 2)
+            continue;
+        const QImage onScreen = t.router.screen()->grabWindow(t.router.winId()).toImage();
+        const QImage afresh = t.router.grab().toImage().convertToFormat(onScreen.format());
+        QCOMPARE(onScreen.size(), afresh.size());
+        int worst = 0;
+        QPoint at;
+        for (int y = 0; y < onScreen.height(); ++y) {
+            const QRgb *a = reinterpret_cast<const QRgb *>(onScreen.constScanLine(y));
+            const QRgb *b = reinterpret_cast<const QRgb *>(afresh.constScanLine(y));
+            for (int x = 0; x < onScreen.width(); ++x) {
+                const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                        std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                if (d > worst)
+                    worst = d, at = QPoint(x, y);
+            }
+        }
+        // Blending the content's layers as one picture rounds a channel by
+        // at most two where several translucent layers meet.
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("frame %1 at %2 ms: off by %3 at (%4, %5)")
+                                            .arg(f)
+                                            .arg(from + 16 * (f + 1))
+                                            .arg(worst)
+                                            .arg(at.x())
+                                            .arg(at.y())));
+    }
+    // The strips were painted directly, not left to the window.
+    QVERIFY2(rain->stripFrames() - stripsBefore > frames / 2,
+             qPrintable(QStringLiteral("%1 of %2 frames").arg(rain->stripFrames() - stripsBefore).arg(frames)));
 }
 
 void HomeTest::pressMarksAtOnceAndNavigatesLater()

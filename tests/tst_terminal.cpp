@@ -46,6 +46,8 @@ private Q_SLOTS:
 
     void typewriterSteps_data();
     void typewriterSteps();
+    void eachFrameOnScreenMatchesAFullRepaint_data();
+    void eachFrameOnScreenMatchesAFullRepaint();
     void stepRoundsHalvesUp();
     void charactersAreUserPerceived_data();
     void charactersAreUserPerceived();
@@ -98,6 +100,47 @@ void TerminalTest::typewriterSteps()
     QFETCH(int, shown);
     QFETCH(bool, cursor);
     QCOMPARE(typewriterView(k, n), (TypewriterView{shown, cursor}));
+}
+
+void TerminalTest::eachFrameOnScreenMatchesAFullRepaint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("banner lines") << QStringLiteral("\u250F\u2501\u2501\u2513\nab cd\n\nlast line!\n") << 400;
+    // Narrow: words wrap, and a word that outgrows its line moves down.
+    QTest::newRow("wrapping words") << QStringLiteral("one two three fourteen fifteen sixteen") << 150;
+}
+
+// What typing and blinking leave on screen, repainted piece by piece, is at
+// every frame what painting the whole window afresh gives: no changed cell
+// is ever left out of a repaint.
+void TerminalTest::eachFrameOnScreenMatchesAFullRepaint()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    ManualClock clock;
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette pal = host.palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    host.setPalette(pal);
+    auto *layout = new QVBoxLayout(&host);
+    auto *widget = new TerminalWidget(text, true, [] {}, 30);
+    layout->addWidget(widget, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    host.resize(width, 300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const int frames = (int(graphemeEnds(text).size()) + TerminalWidget::kExtraSteps) * 30 / 16 + 4;
+    for (int f = 0; f < frames; ++f) {
+        clock.advance(16);
+        const QImage onScreen = host.screen()->grabWindow(host.winId()).toImage();
+        const QImage afresh = host.grab().toImage().convertToFormat(onScreen.format());
+        if (onScreen != afresh)
+            QFAIL(qPrintable(QStringLiteral("frame %1, %2 shown: the screen kept pixels a full repaint changes")
+                                 .arg(f)
+                                 .arg(widget->shownText().size())));
+    }
 }
 
 void TerminalTest::stepRoundsHalvesUp()

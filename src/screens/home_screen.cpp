@@ -108,13 +108,14 @@ HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
     AppRouter::takeFocusWhenShown(this);
 
     m_rain = new MatrixBackground(nullptr, this);
+    m_rain->setBackdrop(Qt::black); // what paintEvent fills beneath it
 
     // Opening: both drivers, then the staged reveal.
     _fadeController = ui::makeClock(this, 800);
     _fadeController->setEasingCurve(ui::Easing::easeIn()); // _fadeAnimation
     connect(_fadeController, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        if (m_column)
-            ui::setWidgetOpacity(m_column, v.toDouble());
+        if (m_content)
+            ui::setWidgetOpacity(m_content, v.toDouble());
     });
     _slideController = ui::makeClock(this, 1000);
     _slideController->setEasingCurve(ui::Easing::easeOutQuart()); // _slideAnimation
@@ -149,7 +150,7 @@ void HomeScreen::ensureBuilt()
     m_rain->setChild(m_content);
 
     // Catch up with the drivers, which run from the moment the screen opened.
-    ui::setWidgetOpacity(m_column, _fadeController->currentValue().toDouble());
+    ui::setWidgetOpacity(m_content, _fadeController->currentValue().toDouble());
     const double slid = _slideController->state() == QAbstractAnimation::Stopped && _slideController->currentTime() == 0
                             ? 0.0
                             : _slideController->currentValue().toDouble();

@@ -4,11 +4,13 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace ui {
@@ -64,7 +66,16 @@ struct Patch {
     QPixmap pixmap;
     int margin; // blur reach outside the shape
     int edge;   // size of an end slice along a stretched axis
+    // The middle column (row) repeated across a tile, for drawing a long
+    // edge with plain blits rather than by stretching one pixel.
+    QPixmap columnTile, rowTile;
+    QColor middle; // the pixel at the patch's middle, where both axes stretch
 };
+
+// How long a repeated edge tile is, and how many rows any one blit covers:
+// short enough that the raster engine never hands it to its thread pool
+// (see ui/bands.h).
+constexpr int kTile = 64;
 
 // The shadow of a rounded rectangle, to be drawn in slices. Along an axis
 // that is stretched, the patch's shape spans two ends that each reach the
@@ -108,7 +119,16 @@ const Patch &patchFor(double radius, double sigma, QRgb color, QSize exact)
         cp.setCompositionMode(QPainter::CompositionMode_SourceIn);
         cp.fillRect(colored.rect(), QColor::fromRgb(color));
     }
-    auto *patch = new Patch{QPixmap::fromImage(colored), margin, margin + end};
+    const int edge = margin + end;
+    QImage columns(kTile, size.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage rows(size.width(), kTile, QImage::Format_ARGB32_Premultiplied);
+    const int midX = exact.width() > 0 ? 0 : edge, midY = exact.height() > 0 ? 0 : edge;
+    for (int y = 0; y < size.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(columns.scanLine(y)), kTile, colored.pixel(midX, y));
+    for (int y = 0; y < kTile; ++y)
+        std::memcpy(rows.scanLine(y), colored.constScanLine(midY), size_t(size.width()) * 4);
+    auto *patch = new Patch{QPixmap::fromImage(colored), margin, edge, QPixmap::fromImage(columns),
+                            QPixmap::fromImage(rows), QColor::fromRgba(qUnpremultiply(colored.pixel(midX, midY)))};
     ++g_patches;
     // Counted by area, so that a few large exact patches cannot crowd out
     // the small ones every glow shares.
@@ -178,6 +198,31 @@ void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::
     drawPixmapInBands(p, whole.topLeft(), pm);
 }
 
+namespace {
+// The part of the painter's device a paint event repaints, in the
+// painter's coordinates; null when nothing limits it.
+QRect repaintedArea(QPainter &p)
+{
+    const QPaintEngine *engine = p.paintEngine();
+    if (!engine)
+        return {};
+    const QRegion system = engine->systemClip();
+    if (system.isEmpty())
+        return {};
+    return p.deviceTransform().inverted().mapRect(QRectF(system.boundingRect())).toAlignedRect();
+}
+
+// Draws `source` of `pixmap` into `target` (same size), in bands of rows.
+void blitInBands(QPainter &p, const QRect &target, const QPixmap &pixmap, const QRect &source)
+{
+    for (int y = 0; y < target.height(); y += kBandRows) {
+        const int h = std::min(kBandRows, target.height() - y);
+        p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pixmap,
+                     QRect(source.left(), source.top() + y, source.width(), h));
+    }
+}
+} // namespace
+
 void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShadow &shadow)
 {
     if (shadow.color.alpha() == 0)
@@ -194,22 +239,40 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     const bool sliceX = outer.width() > 2 * edge + 1, sliceY = outer.height() > 2 * edge + 1;
     const QSize exact(sliceX ? 0 : outer.width() - 2 * m, sliceY ? 0 : outer.height() - 2 * m);
     const Patch &patch = patchFor(r, sigma, shadow.color.rgb(), exact);
+    const QRect visible = repaintedArea(p);
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
-    // The slices never overlap, so the painter's opacity may fade them as one.
-    const QString key = QStringLiteral("glow:%1/%2/%3").arg(r, 0, 'f', 2).arg(sigma, 0, 'f', 2).arg(shadow.color.rgb(), 0, 16);
-    drawCached(
-        p, QRectF(outer), key,
-        [&](QPainter &q) {
-            const AxisSlices xs = slicesFor(outer.left(), outer.right() + 1, patch.pixmap.width(), patch.edge, sliceX);
-            const AxisSlices ys = slicesFor(outer.top(), outer.bottom() + 1, patch.pixmap.height(), patch.edge, sliceY);
-            for (int i = 0; i < xs.count; ++i)
-                for (int j = 0; j < ys.count; ++j)
-                    q.drawPixmap(QRect(QPoint(xs.dst[i][0], ys.dst[j][0]), QPoint(xs.dst[i][1] - 1, ys.dst[j][1] - 1)),
-                                 patch.pixmap,
-                                 QRect(QPoint(xs.src[i][0], ys.src[j][0]), QPoint(xs.src[i][1] - 1, ys.src[j][1] - 1)));
-        },
-        true);
+    // Drawn from the patch each time, piece by piece: corners as they are,
+    // edges from their tiles, the middle as a flat fill; the pieces never
+    // overlap, so the painter's opacity fades them as one. Pieces outside
+    // what is repainted are skipped.
+    const AxisSlices xs = slicesFor(outer.left(), outer.right() + 1, patch.pixmap.width(), patch.edge, sliceX);
+    const AxisSlices ys = slicesFor(outer.top(), outer.bottom() + 1, patch.pixmap.height(), patch.edge, sliceY);
+    for (int i = 0; i < xs.count; ++i)
+        for (int j = 0; j < ys.count; ++j) {
+            const QRect target(QPoint(xs.dst[i][0], ys.dst[j][0]), QPoint(xs.dst[i][1] - 1, ys.dst[j][1] - 1));
+            if (target.isEmpty() || (!visible.isNull() && !visible.intersects(target)))
+                continue;
+            const bool stretchX = xs.count == 3 && i == 1, stretchY = ys.count == 3 && j == 1;
+            const QRect source(QPoint(xs.src[i][0], ys.src[j][0]), QPoint(xs.src[i][1] - 1, ys.src[j][1] - 1));
+            if (stretchX && stretchY) {
+                fillInBands(p, QRegion(visible.isNull() ? target : target & visible), patch.middle);
+            } else if (stretchX) { // top or bottom edge: the column tile along it
+                for (int x = target.left(); x <= target.right(); x += kTile) {
+                    const QRect piece(x, target.top(), std::min(kTile, target.right() + 1 - x), target.height());
+                    if (visible.isNull() || visible.intersects(piece))
+                        blitInBands(p, piece, patch.columnTile, QRect(0, source.top(), piece.width(), piece.height()));
+                }
+            } else if (stretchY) { // a side: the row tile down it
+                for (int y = target.top(); y <= target.bottom(); y += kTile) {
+                    const QRect piece(target.left(), y, target.width(), std::min(kTile, target.bottom() + 1 - y));
+                    if (visible.isNull() || visible.intersects(piece))
+                        blitInBands(p, piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()));
+                }
+            } else {
+                blitInBands(p, target, patch.pixmap, source);
+            }
+        }
     p.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/panel.h"
 
+#include "ui/layer.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,6 +37,11 @@ void BoxEffect::draw(QPainter *painter)
 
 void setWidgetOpacity(QWidget *w, double opacity)
 {
+    // A widget kept as a picture fades through its picture.
+    if (auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect())) {
+        layer->setOpacity(opacity);
+        return;
+    }
     auto *effect = qobject_cast<BoxEffect *>(w->graphicsEffect());
     if (opacity >= 1) {
         if (effect)
@@ -52,6 +59,8 @@ void setWidgetOpacity(QWidget *w, double opacity)
 
 double widgetOpacity(const QWidget *w)
 {
+    if (auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect()))
+        return layer->opacity();
     auto *effect = qobject_cast<BoxEffect *>(w->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
 }

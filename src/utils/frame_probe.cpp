@@ -33,11 +33,15 @@ void writeFile(const QString &path, const QByteArray &text)
 // backing store paints all dirty widgets, then flushes, in one event). A
 // queued call after the first paint of a pass runs once that pass and its
 // flush have finished: that is one frame on screen.
+class Probe;
+Probe *g_probe = nullptr;
+
 class Probe : public QObject {
 public:
     Probe(QWidget *window, QString stampPath, QString countPath)
         : QObject(window), m_window(window), m_stampPath(std::move(stampPath)), m_countPath(std::move(countPath))
     {
+        g_probe = this;
         qApp->installEventFilter(this);
         if (!m_countPath.isEmpty()) {
             auto *timer = new QTimer(this);
@@ -48,26 +52,41 @@ public:
     }
     ~Probe() override
     {
+        g_probe = nullptr;
         if (!m_countPath.isEmpty())
             writeCount();
+    }
+
+    // A flush right after the window's own repaint pass belongs to the
+    // same frame on screen.
+    void shown(QWidget *window)
+    {
+        if (window == m_window && monotonicNs() - m_lastFrameNs > 4000000)
+            markFrame();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_pending && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window) {
-            m_pending = true;
-            QMetaObject::invokeMethod(this, [this] { frameDone(); }, Qt::QueuedConnection);
-        }
+            static_cast<QWidget *>(watched)->window() == m_window)
+            markFrame();
         return false;
     }
 
 private:
+    void markFrame()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(this, [this] { frameDone(); }, Qt::QueuedConnection);
+    }
     void frameDone()
     {
         m_pending = false;
         ++m_frames;
+        m_lastFrameNs = monotonicNs();
         if (m_frames == 1 && !m_stampPath.isEmpty())
             writeFile(m_stampPath, QByteArray::number(monotonicNs()) + '\n');
     }
@@ -83,10 +102,17 @@ private:
     QString m_stampPath, m_countPath;
     bool m_pending = false;
     qint64 m_frames = 0;
+    qint64 m_lastFrameNs = 0;
     qint64 m_written = -1;
 };
 
 } // namespace
+
+void FrameProbe::frameShown(QWidget *window)
+{
+    if (g_probe)
+        g_probe->shown(window);
+}
 
 void FrameProbe::installFromEnvironment(QWidget *window)
 {

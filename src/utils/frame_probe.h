@@ -12,4 +12,6 @@ class QWidget;
 // Costs nothing when neither variable is set.
 namespace FrameProbe {
 void installFromEnvironment(QWidget *window);
+// For frames painted and flushed outside the window's repaint pass.
+void frameShown(QWidget *window);
 }

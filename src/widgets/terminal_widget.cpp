@@ -1,13 +1,18 @@
 #include "widgets/terminal_widget.h"
 
 #include "theme/app_theme.h"
+#include "ui/bands.h"
 #include "ui/icon.h"
+#include "ui/layer.h"
 #include "ui/motion.h"
 #include "ui/on_screen.h"
 #include "ui/panel.h"
 #include "ui/text_scale.h"
+#include "utils/frame_probe.h"
 
 #include <QAccessibleWidget>
+#include <QBackingStore>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QMouseEvent>
@@ -36,6 +41,88 @@ QString forLayout(QString text)
     return text;
 }
 } // namespace
+
+// The shown text laid out a paragraph at a time: typing appends to the last
+// paragraph only, so the ones above keep their shaping from step to step.
+// Positions are those of the whole text, line breaks included.
+class TypedLayout {
+public:
+    struct Line {
+        QTextLine line;
+        double top;  // of the line's paragraph
+        int offset;  // of the paragraph's first character in the text
+        bool last;   // the paragraph's last line
+        double y() const { return top + line.y(); }
+        double height() const { return line.height(); }
+        int textStart() const { return offset + line.textStart(); }
+        int textLength() const { return line.textLength(); }
+        double cursorToX(int position) const { return line.cursorToX(position - offset); }
+    };
+
+    void layOut(const QString &text, const QFont &font, int width)
+    {
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        const bool sameBasis = font == m_font && width == m_width;
+        m_font = font;
+        m_width = width;
+        m_text = text;
+        m_paragraphs.resize(size_t(paragraphs.size()));
+        m_lines.clear();
+        double top = 0;
+        int offset = 0;
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            Paragraph &p = m_paragraphs[size_t(i)];
+            if (!sameBasis || !p.layout || p.text != paragraphs[i]) {
+                p.text = paragraphs[i];
+                p.layout = std::make_unique<QTextLayout>(p.text, font);
+                QTextOption opt(Qt::AlignLeft);
+                opt.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+                p.layout->setTextOption(opt);
+                p.layout->setCacheEnabled(true);
+                p.layout->beginLayout();
+                double y = 0;
+                for (QTextLine line = p.layout->createLine(); line.isValid(); line = p.layout->createLine()) {
+                    line.setLineWidth(width < 0 ? 1e6 : width);
+                    line.setPosition(QPointF(0, y));
+                    y += line.height();
+                }
+                p.layout->endLayout();
+                p.height = y;
+            }
+            const int count = p.layout->lineCount();
+            for (int l = 0; l < count; ++l)
+                m_lines.push_back({p.layout->lineAt(l), top, offset, l == count - 1});
+            top += p.height;
+            offset += int(p.text.size()) + 1;
+        }
+        m_height = top;
+    }
+    const QString &text() const { return m_text; }
+    int lineCount() const { return int(m_lines.size()); }
+    const Line &lineAt(int i) const { return m_lines[size_t(i)]; }
+    // The line holding `position` (the last one for the end of the text).
+    int lineFor(int position) const
+    {
+        for (int i = 0; i < lineCount(); ++i)
+            if (position < m_lines[size_t(i)].textStart() + m_lines[size_t(i)].textLength() + (m_lines[size_t(i)].last ? 1 : 0))
+                return i;
+        return lineCount() - 1;
+    }
+    double height() const { return m_height; }
+
+private:
+    struct Paragraph {
+        QString text;
+        std::unique_ptr<QTextLayout> layout;
+        double height = 0;
+    };
+    std::vector<Paragraph> m_paragraphs;
+    std::vector<Line> m_lines;
+    QString m_text;
+    QFont m_font;
+    int m_width = -2;
+    double m_height = 0;
+};
 
 int typewriterStep(double progress, int n)
 {
@@ -246,17 +333,33 @@ namespace {
 // Whether every line of a layout ends at a line break (or the end) and,
 // unwrapped, still fits the width: then the size hint, which lays the
 // whole text out again unwrapped, cannot exceed the width.
-bool fitsUnwrapped(const QTextLayout &layout, int width)
+bool fitsUnwrapped(const TypedLayout &layout, int width)
 {
-    const QString &t = layout.text();
     for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const int end = line.textStart() + line.textLength();
-        const bool hardEnd = end >= t.size() || (end > 0 && t.at(end - 1) == QChar::LineSeparator);
-        if (!hardEnd || int(std::ceil(line.horizontalAdvance())) + 1 > width)
+        const TypedLayout::Line &line = layout.lineAt(i);
+        if (!line.last || int(std::ceil(line.line.horizontalAdvance())) + 1 > width)
             return false;
     }
     return true;
+}
+} // namespace
+
+namespace {
+// The cells of characters [from, to) of a layout, one rectangle per line
+// they fall on, widened a pixel for glyphs that ink past their advance.
+QRegion cellsOf(const TypedLayout &layout, int from, int to)
+{
+    QRegion cells;
+    for (int i = 0; i < layout.lineCount() && from < to; ++i) {
+        const TypedLayout::Line &line = layout.lineAt(i);
+        const int start = std::max(from, line.textStart());
+        const int end = std::min(to, line.textStart() + line.textLength());
+        if (start >= end)
+            continue;
+        const double x0 = line.cursorToX(start), x1 = line.cursorToX(end);
+        cells += QRectF(std::min(x0, x1) - 1, line.y(), std::abs(x1 - x0) + 2, line.height()).toAlignedRect();
+    }
+    return cells;
 }
 } // namespace
 
@@ -265,52 +368,66 @@ void TerminalWidget::setView(const TypewriterView &v)
     if (v == m_view)
         return;
     const bool textChanged = v.shown != m_view.shown;
-    // Typing only appends and the cursor only blinks: the lines above the
-    // one the cursor stood on keep their pixels, so they are not repainted.
-    int dirtyTop = 0;
-    if (m_layout && m_layoutWidth == width() && m_layoutShown == m_view.shown && v.shown >= m_view.shown) {
-        const int oldEnd = m_view.shown == 0 ? 0 : m_ends[m_view.shown - 1];
-        const QTextLine line = m_layout->lineForTextPosition(oldEnd);
-        if (line.isValid())
-            dirtyTop = std::max(0, int(std::floor(line.y())));
+    // Typing appends characters and moves the cursor; blinking shows or
+    // hides it. Only those cells change, as long as no line above the
+    // cursor's breaks anew (a word that no longer fits moves down).
+    const bool known = m_layout && m_layoutWidth == width() && m_layoutShown == m_view.shown &&
+                       m_layoutScale == ui::TextScale::instance().factor() && v.shown >= m_view.shown;
+    const int oldEnd = m_view.shown == 0 ? 0 : m_ends[m_view.shown - 1];
+    QRegion dirty;
+    std::vector<std::pair<int, int>> oldLines; // start and length of every line but the cursor's
+    int oldCursorLine = -1;
+    if (known) {
+        dirty += cellsOf(*m_layout, oldEnd, m_layout->text().size()); // the old cursor
+        oldCursorLine = m_layout->lineFor(oldEnd);
+        for (int i = 0; i < oldCursorLine; ++i)
+            oldLines.emplace_back(m_layout->lineAt(i).textStart(), m_layout->lineAt(i).textLength());
     }
     m_view = v;
     if (textChanged) {
         const QSize before = m_layout ? QSize(m_layoutWidth, int(m_layoutHeight)) : QSize();
-        QTextLayout &layout = layoutFor(width());
-        if (!m_layout || QSize(m_layoutWidth, int(m_layoutHeight)) != before ||
+        const TypedLayout &layout = layoutFor(width());
+        if (QSize(m_layoutWidth, int(m_layoutHeight)) != before ||
             (!fitsUnwrapped(layout, width()) && sizeHint().width() > width()))
             updateGeometry();
     }
-    update(QRect(0, dirtyTop, width(), height() - dirtyTop));
+    if (!known) {
+        update();
+        return;
+    }
+    const TypedLayout &layout = layoutFor(width());
+    for (int i = 0; i < int(oldLines.size()); ++i) {
+        if (i >= layout.lineCount() || layout.lineAt(i).textStart() != oldLines[size_t(i)].first ||
+            layout.lineAt(i).textLength() != oldLines[size_t(i)].second) {
+            update(QRect(0, i < layout.lineCount() ? int(std::floor(layout.lineAt(i).y())) : 0, width(), height()));
+            return;
+        }
+    }
+    if (oldCursorLine >= layout.lineCount() ||
+        layout.lineAt(oldCursorLine).textStart() + layout.lineAt(oldCursorLine).textLength() < oldEnd) {
+        update(QRect(0, oldCursorLine < layout.lineCount() ? int(std::floor(layout.lineAt(oldCursorLine).y())) : 0,
+                     width(), height()));
+        return;
+    }
+    // The new characters and the cursor after them.
+    dirty += cellsOf(layout, oldEnd, layout.text().size());
+    update(dirty);
 }
 
-QTextLayout &TerminalWidget::layoutFor(int width) const
+TypedLayout &TerminalWidget::layoutFor(int width) const
 {
     const double scale = ui::TextScale::instance().factor();
     if (m_layout && m_layoutWidth == width && m_layoutShown == m_view.shown && m_layoutScale == scale)
         return *m_layout;
-    // The cursor is always part of the text: hidden, it is drawn transparent
-    // so the text never moves when it blinks.
-    const QString shown = forLayout(shownText() + kCursor);
-    const QFont font = AppTheme::terminalOutput().font(scale);
-    m_layout = std::make_unique<QTextLayout>(shown, font);
-    QTextOption opt(Qt::AlignLeft);
-    opt.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout->setTextOption(opt);
-    m_layout->setCacheEnabled(true);
-    m_layout->beginLayout();
-    double y = 0;
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(width < 0 ? 1e6 : width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    m_layout->endLayout();
+    if (!m_layout)
+        m_layout = std::make_unique<TypedLayout>();
+    // The cursor is always part of the text: hidden, it is left out when
+    // drawing, so the text never moves when it blinks.
+    m_layout->layOut(shownText() + kCursor, AppTheme::terminalOutput().font(scale), width);
     m_layoutWidth = width;
     m_layoutShown = m_view.shown;
     m_layoutScale = scale;
-    m_layoutHeight = y;
+    m_layoutHeight = m_layout->height();
     return *m_layout;
 }
 
@@ -357,20 +474,29 @@ int TerminalWidget::heightForWidth(int w) const
     return int(std::ceil(measure(forLayout(shownText() + kCursor), font, w).height()));
 }
 
-void TerminalWidget::paintEvent(QPaintEvent *)
+void TerminalWidget::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    QTextLayout &layout = layoutFor(width());
+    const TypedLayout &layout = layoutFor(width());
     p.setPen(AppTheme::terminalOutput().color);
-    QList<QTextLayout::FormatRange> formats;
-    if (!m_view.cursorVisible) {
-        QTextLayout::FormatRange hidden;
-        hidden.start = layout.text().size() - kCursor.size();
-        hidden.length = kCursor.size();
-        hidden.format.setForeground(Qt::transparent);
-        formats << hidden;
+    // Only the lines the repaint reaches; a hidden cursor keeps its place
+    // but is not drawn.
+    const int drawn = layout.text().size() - (m_view.cursorVisible ? 0 : int(kCursor.size()));
+    const QRect area = e->rect();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const TypedLayout::Line &line = layout.lineAt(i);
+        if (line.y() > area.bottom() + 1 || line.y() + line.height() < area.top())
+            continue;
+        const int length = std::min(line.textLength(), drawn - line.textStart());
+        if (length <= 0)
+            continue;
+        if (length == line.textLength()) {
+            line.line.draw(&p, QPointF(0, line.top));
+            continue;
+        }
+        for (const QGlyphRun &run : line.line.glyphRuns(line.line.textStart(), length))
+            p.drawGlyphRun(QPointF(0, line.top), run);
     }
-    layout.draw(&p, QPointF(0, 0), formats);
 }
 
 // ---------------------------------------------------------------------------
@@ -534,6 +660,65 @@ private:
     QSizeF m_cell;
 };
 
+// A drop's ten glyphs composed into one picture, so that a frame blits a
+// picture per drop rather than a glyph per character. Each glyph keeps the
+// whole-pixel offset from the head that drawing it on its own would give
+// it, and later glyphs lie over earlier ones, as when drawn in turn.
+struct ColumnKey {
+    std::array<char16_t, MatrixDrop::kLength> chars;
+    std::array<qint16, MatrixDrop::kLength> offsets; // device pixels above the head
+    int dpr100;
+    bool operator==(const ColumnKey &) const = default;
+};
+
+size_t qHash(const ColumnKey &k, size_t seed = 0)
+{
+    return qHashBits(&k, sizeof k, seed);
+}
+
+class ColumnSprites {
+public:
+    static ColumnSprites &get()
+    {
+        static ColumnSprites sprites;
+        return sprites;
+    }
+    const QPixmap &column(const ColumnKey &key, double dpr)
+    {
+        auto it = m_cache.find(key);
+        if (it != m_cache.end())
+            return *it;
+        // A resize brings new offsets, resets new characters: a bounded
+        // cache, started afresh when full.
+        if (m_cache.size() >= 256)
+            m_cache.clear();
+        GlyphAtlas &atlas = GlyphAtlas::get();
+        const int top = key.offsets.back(); // the last glyph lies highest
+        int width = 1, height = 1;
+        for (int j = 0; j < MatrixDrop::kLength; ++j) {
+            const QPixmap &g = atlas.glyph(QChar(key.chars[size_t(j)]), j, dpr);
+            width = std::max(width, g.width());
+            height = std::max(height, key.offsets[size_t(j)] - top + g.height());
+        }
+        QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            for (int j = 0; j < MatrixDrop::kLength; ++j) {
+                QPixmap g = atlas.glyph(QChar(key.chars[size_t(j)]), j, dpr);
+                g.setDevicePixelRatio(1); // composed in device pixels
+                p.drawPixmap(QPoint(0, key.offsets[size_t(j)] - top), g);
+            }
+        }
+        QPixmap pm = QPixmap::fromImage(std::move(img));
+        pm.setDevicePixelRatio(dpr);
+        return *m_cache.insert(key, pm);
+    }
+
+private:
+    QHash<ColumnKey, QPixmap> m_cache;
+};
+
 } // namespace
 
 void MatrixPainter::advance()
@@ -559,16 +744,39 @@ QRectF MatrixPainter::dropBounds(const MatrixDrop &drop, const QSizeF &size)
     return QRectF(drop.x * size.width(), top, cell.width(), bottom - top);
 }
 
-void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip) const
+void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip, bool simpleClip) const
 {
     const double dpr = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
-    GlyphAtlas &atlas = GlyphAtlas::get();
+    ColumnSprites &sprites = ColumnSprites::get();
+    ColumnKey key{};
+    key.dpr100 = int(std::lround(dpr * 100));
     for (const MatrixDrop &d : drops) {
         if (!clip.isNull() && !dropBounds(d, size).intersects(clip))
             continue;
+        // Where each glyph would land on its own: its top-left corner at
+        // (x × W, (y − 0.02 j) × H), rounded to a whole device pixel.
+        const int head = qRound(d.y * size.height() * dpr);
         for (int j = 0; j < MatrixDrop::kLength; ++j) {
-            const QPointF at(d.x * size.width(), (d.y - 0.02 * j) * size.height());
-            canvas.drawPixmap(at, atlas.glyph(d.chars[j], j, dpr));
+            key.chars[size_t(j)] = d.chars[size_t(j)].unicode();
+            key.offsets[size_t(j)] = qint16(qRound((d.y - 0.02 * j) * size.height() * dpr) - head);
+        }
+        const int x = qRound(d.x * size.width() * dpr);
+        const int top = head + key.offsets.back();
+        const QPixmap &column = sprites.column(key, dpr);
+        if (simpleClip) {
+            canvas.drawPixmap(QPointF(x / dpr, top / dpr), column);
+            continue;
+        }
+        // In bands of rows, each short enough that the raster engine blends
+        // it on this thread whatever the clip (see ui/bands.h); bands the
+        // clip leaves out are skipped.
+        const int bandPixels = int(ui::kBandRows * dpr);
+        for (int y = 0; y < column.height(); y += bandPixels) {
+            const int h = std::min(bandPixels, column.height() - y);
+            const QRectF band((x) / dpr, (top + y) / dpr, column.width() / dpr, h / dpr);
+            if (!clip.isNull() && !band.intersects(clip))
+                continue;
+            canvas.drawPixmap(band, column, QRectF(0, y, column.width(), h));
         }
     }
 }
@@ -581,6 +789,7 @@ void MatrixBackground::setChild(QWidget *child)
         m_child->setGeometry(rect());
         if (isVisible())
             m_child->show();
+        attachLayer();
     }
 }
 
@@ -621,24 +830,164 @@ void MatrixBackground::tick()
 {
     const QSizeF area(size());
     // Where each drop was and where it lands overlap almost wholly: one
-    // rectangle per drop keeps the region (and every clip cut from it) small.
+    // strip per drop, two for a drop that wrapped to the top.
     Q_ASSERT(_drops.size() == size_t(kDrops));
     std::array<QRect, kDrops> before;
     for (size_t i = 0; i < size_t(kDrops); ++i)
         before[i] = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
     MatrixPainter(_drops).advance();
-    QRegion dirty;
+    const QRect inside = rect();
+    auto add = [&](const QRect &strip) {
+        if (const QRect r = strip & inside; !r.isEmpty())
+            m_pending.push_back(r);
+    };
     for (size_t i = 0; i < size_t(kDrops); ++i) {
         const QRect now = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
-        // A drop that wrapped to the top is two separate strips.
         if (before[i].intersects(now)) {
-            dirty += before[i] | now;
+            add(before[i] | now);
         } else {
-            dirty += now;
-            dirty += before[i];
+            add(now);
+            add(before[i]);
         }
     }
-    update(dirty & rect());
+    if (m_pending.empty())
+        return;
+    if (!m_backdrop.isValid()) {
+        update(pendingRegion());
+        m_pending.clear();
+        return;
+    }
+    // Painted once the window has repainted whatever else changed this
+    // frame (a zero timer comes after that pass), so the content's layer is
+    // current under the strips. Were it to come first, the window's own
+    // pass would still repaint those changes whole, rain included.
+    if (!m_strips.isActive())
+        m_strips.start(0, this);
+}
+
+QRegion MatrixBackground::pendingRegion() const
+{
+    QRegion dirty;
+    for (const QRect &r : m_pending)
+        dirty += r;
+    return dirty;
+}
+
+void MatrixBackground::setBackdrop(const QColor &color)
+{
+    m_backdrop = color;
+    attachLayer();
+}
+
+void MatrixBackground::attachLayer()
+{
+    if (!m_backdrop.isValid() || !m_child || m_layer)
+        return;
+    m_layer = new ui::LayerEffect(m_child);
+}
+
+void MatrixBackground::timerEvent(QTimerEvent *e)
+{
+    if (e->timerId() != m_strips.timerId()) {
+        QWidget::timerEvent(e);
+        return;
+    }
+    m_strips.stop();
+    if (m_pending.empty())
+        return;
+    if (!paintStrips())
+        update(pendingRegion());
+    m_pending.clear();
+}
+
+void MatrixBackground::mergeOverlapping(std::vector<QRect> &rects)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] |= rects[j];
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
+bool MatrixBackground::paintStrips()
+{
+    if (!updatesEnabled() || !isVisible())
+        return false;
+    QWidget *win = window();
+    QWindow *handle = win->windowHandle();
+    QBackingStore *store = win->backingStore();
+    if (!handle || !handle->isExposed() || !store)
+        return false;
+    // Only where the window's own pass would paint the same: nothing over
+    // the rain but its content, nothing above it faded or moving as one
+    // picture (a page transition), the whole rain inside every parent.
+    for (const QWidget *w = this; w; w = w->parentWidget()) {
+        if (w->graphicsEffect())
+            return false;
+        const QWidget *parent = w->parentWidget();
+        if (w == win || !parent)
+            break;
+        if (!parent->rect().contains(w->geometry()))
+            return false;
+        bool above = false;
+        for (const QObject *o : parent->children()) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            if (!above || !o->isWidgetType())
+                continue;
+            const auto *sibling = static_cast<const QWidget *>(o);
+            if (!sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(w->geometry()))
+                return false;
+        }
+    }
+    const double dpr = win->devicePixelRatioF();
+    const bool content = m_child && m_child->isVisible();
+    if (content && (!m_layer || m_child->geometry() != rect()))
+        return false;
+    // Strips painted one at a time, not as their union: as a region the
+    // strips of drops at different heights fall into many small bands.
+    // Strips that overlap (drops falling together) merge into one.
+    mergeOverlapping(m_pending);
+    QRegion painted, columns;
+    for (const QRect &r : m_pending) {
+        if (content && !m_layer->covers(r, dpr))
+            return false;
+        painted += r;
+        // Flushed as whole columns: one band, a rectangle per column.
+        columns += QRect(r.left(), 0, r.width(), height());
+    }
+
+    const QPoint offset = mapTo(win, QPoint());
+    store->beginPaint(painted.translated(offset));
+    {
+        QPainter p(store->paintDevice());
+        p.translate(offset);
+        // What the window's pass paints here, in its order: the backdrop,
+        // the drops, the content; each under a single rectangle, so the
+        // engine blends straight onto the buffer. Where strips overlap the
+        // same pixels are painted twice, alike.
+        const MatrixPainter rain(_drops);
+        for (const QRect &r : m_pending) {
+            p.setClipRect(r);
+            p.fillRect(r, m_backdrop);
+            rain.draw(p, QSizeF(size()), r, true);
+            if (content)
+                m_layer->compose(p, r, true);
+        }
+    }
+    store->endPaint();
+    store->flush(columns.translated(offset), handle);
+    ++m_stripFrames;
+    FrameProbe::frameShown(win);
+    return true;
 }
 
 void MatrixBackground::paintEvent(QPaintEvent *e)

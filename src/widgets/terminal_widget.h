@@ -4,7 +4,9 @@
 #include "ui/text.h"
 #include "ui/text_style.h"
 
+#include <QBasicTimer>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -15,9 +17,11 @@
 class QVariantAnimation;
 class QPauseAnimation;
 class QTextLayout;
+class TypedLayout;
 
 namespace ui {
 class Icon;
+class LayerEffect;
 class OnScreenWatch;
 }
 
@@ -79,7 +83,7 @@ private:
     void enterPause(bool tapped = false);
     void applyGlow();
     void updateClocks();
-    QTextLayout &layoutFor(int width) const;
+    TypedLayout &layoutFor(int width) const;
 
     QString m_text;
     bool m_animate;
@@ -95,7 +99,7 @@ private:
     QPauseAnimation *m_pause = nullptr;
     bool m_started = false;
 
-    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable std::unique_ptr<TypedLayout> m_layout;
     mutable int m_layoutWidth = -2;
     mutable double m_layoutScale = 0;
     mutable int m_layoutShown = -1;
@@ -178,7 +182,11 @@ public:
     // One frame: advance every drop, then draw them.
     void paint(QPainter &canvas, const QSizeF &size);
     void advance();
-    void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect()) const;
+    // Draws the drops that reach into `clip` (all of them when it is null).
+    // `simpleClip` says the painter clips to one rectangle at most: each
+    // drop is then one blit, where under a many-rectangle clip it goes in
+    // bands of rows that keep the raster engine on this thread.
+    void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect(), bool simpleClip = false) const;
     // Where a drop's characters are drawn in an area of this size.
     static QRectF dropBounds(const MatrixDrop &drop, const QSizeF &size);
     static int alphaFor(int j);
@@ -200,15 +208,32 @@ public:
     bool isRaining() const;
     // Advances one frame, as the frame clock does.
     void tick();
+    // What lies behind the rain, when it is one flat colour that the owner
+    // paints. With it, a frame that only moves the rain repaints just the
+    // drops' strips straight into the window, the content laid over them
+    // from a layer, instead of every widget under them.
+    void setBackdrop(const QColor &color);
+    // Frames in which the rain painted its strips itself.
+    int stripFrames() const { return m_stripFrames; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
+    void timerEvent(QTimerEvent *) override;
 
 private:
     void updateRunning();
     void freeze();
+    void attachLayer();
+    bool paintStrips();
+    static void mergeOverlapping(std::vector<QRect> &rects);
+    QRegion pendingRegion() const;
     QWidget *m_child;
+    QPointer<ui::LayerEffect> m_layer;
+    QColor m_backdrop;
+    std::vector<QRect> m_pending; // strips moved this frame, not yet painted
+    QBasicTimer m_strips;
+    int m_stripFrames = 0;
     QVariantAnimation *_animationController;
     std::vector<MatrixDrop> _drops;
     ui::OnScreenWatch *m_onScreen;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QRegion>
+
+class QWidget;
+
+namespace ui {
+
+// Keeps a widget and everything in it as a picture: whenever the window
+// repaints part of the widget, that part is rendered into the picture and
+// the picture is drawn. Something animating beneath the widget can then
+// repaint its own strips and lay the widget's pixels over them with one
+// blit (compose), without any of the widget's paint events running again.
+//
+// The picture is only ever as old as the window's last repaint: a change
+// inside the widget marks its area dirty, and the next repaint renders it.
+//
+// It also fades the widget (setWidgetOpacity finds it), so that a widget
+// kept as a picture never carries a second effect: Qt does not draw an
+// effect inside another one when the window is grabbed or rendered.
+class LayerEffect : public QGraphicsEffect {
+    Q_OBJECT
+public:
+    // Installs itself as the graphics effect of `widget`.
+    explicit LayerEffect(QWidget *widget);
+
+    void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
+
+    // Whether `area` (in the widget's coordinates) holds rendered pixels at
+    // this pixel ratio and can be composed.
+    bool covers(const QRect &area, double dpr) const;
+    // Draws the picture's `area` (widget coordinates), at the widget's
+    // opacity, with `p`, which is set up in the widget's coordinates.
+    // `simpleClip`: p clips to one rectangle at most, and one blit serves
+    // (otherwise it goes in bands, see ui/bands.h).
+    void compose(QPainter &p, const QRect &area, bool simpleClip = false) const;
+    // Forgets the picture (a new size, a change that repaints everything).
+    void invalidate();
+
+protected:
+    void draw(QPainter *painter) override;
+    void sourceChanged(ChangeFlags flags) override;
+
+private:
+    bool prepare(const QSize &size, double dpr);
+
+    QWidget *m_widget;
+    QImage m_image;
+    bool m_whole = false; // m_valid is the widget's whole rect
+    QRegion m_valid;
+    bool m_rendering = false;
+    double m_opacity = 1;
+};
+
+} // namespace ui
