@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 
 class QPainter;
 class QPixmap;
@@ -15,9 +16,21 @@ namespace ui {
 // these draw in bands short enough to stay on the painting thread.
 constexpr int kBandRows = 32;
 
+// The part of the painter's device that this paint repaints (its system
+// clip and its own clip), in the painter's coordinates; null when nothing
+// limits it.
+QRect paintedArea(QPainter &p);
+
+// Whether the painter clips to one rectangle at most: then any blit or
+// fill is blended straight onto the device, and needs no bands.
+bool simpleClip(QPainter &p);
+// The rows a band may have under the painter's clip.
+inline int bandRowsFor(QPainter &p) { return simpleClip(p) ? 1 << 20 : kBandRows; }
+
 // Fills `region` with `color`.
 void fillInBands(QPainter &p, const QRegion &region, const QColor &color);
-// Draws `pixmap` with its top-left corner at `at` (logical coordinates).
+// Draws `pixmap` with its top-left corner at `at` (logical coordinates);
+// bands outside what is repainted are left out.
 void drawPixmapInBands(QPainter &p, QPoint at, const QPixmap &pixmap);
 
 } // namespace ui

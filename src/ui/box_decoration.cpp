@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -22,43 +23,59 @@ int g_patches = 0;
 // Material/CSS convention from blur radius to Gaussian sigma.
 double blurSigma(double blur) { return blur > 0 ? blur * 0.57735 + 0.5 : 0; }
 
+// Three box blurs in a row, each a running sum along the row or column:
+// within a level or two of the Gaussian of the same sigma, at a cost that
+// does not grow with the blur (browsers blur box shadows the same way). A
+// glow's patch is made again whenever its box changes height, several
+// times a second while the banner grows, so this stays cheap.
+std::array<int, 3> boxesFor(double sigma)
+{
+    const double ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const double m = (12 * sigma * sigma - 3 * lower * lower - 4 * 3 * lower - 3 * 3) / (-4.0 * lower - 4);
+    const int count = int(std::lround(m));
+    std::array<int, 3> sizes{};
+    for (int i = 0; i < 3; ++i)
+        sizes[size_t(i)] = i < count ? lower : upper;
+    return sizes;
+}
+
+// One box blur of `radius` along `n` values `stride` apart, edges clamped.
+void boxBlurLine(const int *src, int *dst, int n, int stride, int radius)
+{
+    const int width = 2 * radius + 1;
+    int sum = (radius + 1) * src[0];
+    for (int i = 1; i <= radius; ++i)
+        sum += src[std::min(i, n - 1) * stride];
+    for (int i = 0; i < n; ++i) {
+        dst[i * stride] = (sum + width / 2) / width;
+        sum += src[std::min(i + radius + 1, n - 1) * stride] - src[std::max(i - radius, 0) * stride];
+    }
+}
+
 void gaussianBlurAlpha(QImage &img, double sigma)
 {
     if (sigma <= 0)
         return;
-    const int r = int(std::ceil(sigma * 3));
-    std::vector<float> k(2 * r + 1);
-    float sum = 0;
-    for (int i = -r; i <= r; ++i) {
-        k[i + r] = std::exp(-(i * i) / (2 * sigma * sigma));
-        sum += k[i + r];
-    }
-    for (auto &v : k)
-        v /= sum;
     const int w = img.width(), h = img.height();
-    std::vector<float> src(w * h), tmp(w * h);
+    std::vector<int> a(size_t(w) * h), b(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            src[y * w + x] = img.constScanLine(y)[x];
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float a = 0;
-            for (int i = -r; i <= r; ++i) {
-                const int xx = std::clamp(x + i, 0, w - 1);
-                a += src[y * w + xx] * k[i + r];
-            }
-            tmp[y * w + x] = a;
-        }
+            a[size_t(y) * w + x] = img.constScanLine(y)[x] * 256; // fixed point, less rounding
+    for (int box : boxesFor(sigma)) {
+        const int r = (box - 1) / 2;
+        for (int y = 0; y < h; ++y)
+            boxBlurLine(&a[size_t(y) * w], &b[size_t(y) * w], w, 1, r);
+        for (int x = 0; x < w; ++x)
+            boxBlurLine(&b[size_t(x)], &a[size_t(x)], h, w, r);
+    }
     for (int y = 0; y < h; ++y) {
         uchar *line = img.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            float a = 0;
-            for (int i = -r; i <= r; ++i) {
-                const int yy = std::clamp(y + i, 0, h - 1);
-                a += tmp[yy * w + x] * k[i + r];
-            }
-            line[x] = uchar(std::clamp(int(std::lround(a)), 0, 255));
-        }
+        for (int x = 0; x < w; ++x)
+            line[x] = uchar(std::clamp((a[size_t(y) * w + x] + 128) / 256, 0, 255));
     }
 }
 
@@ -75,7 +92,7 @@ struct Patch {
 // How long a repeated edge tile is, and how many rows any one blit covers:
 // short enough that the raster engine never hands it to its thread pool
 // (see ui/bands.h).
-constexpr int kTile = 64;
+constexpr int kTile = 256;
 
 // The shadow of a rounded rectangle, to be drawn in slices. Along an axis
 // that is stretched, the patch's shape spans two ends that each reach the
@@ -199,24 +216,15 @@ void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::
 }
 
 namespace {
-// The part of the painter's device a paint event repaints, in the
-// painter's coordinates; null when nothing limits it.
-QRect repaintedArea(QPainter &p)
+// Draws `source` of `pixmap` into `target` (same size), in bands of rows;
+// bands outside `visible` (when not null) are left out.
+void blitInBands(QPainter &p, const QRect &target, const QPixmap &pixmap, const QRect &source, const QRect &visible,
+                 int band)
 {
-    const QPaintEngine *engine = p.paintEngine();
-    if (!engine)
-        return {};
-    const QRegion system = engine->systemClip();
-    if (system.isEmpty())
-        return {};
-    return p.deviceTransform().inverted().mapRect(QRectF(system.boundingRect())).toAlignedRect();
-}
-
-// Draws `source` of `pixmap` into `target` (same size), in bands of rows.
-void blitInBands(QPainter &p, const QRect &target, const QPixmap &pixmap, const QRect &source)
-{
-    for (int y = 0; y < target.height(); y += kBandRows) {
-        const int h = std::min(kBandRows, target.height() - y);
+    for (int y = 0; y < target.height(); y += band) {
+        const int h = std::min(band, target.height() - y);
+        if (!visible.isNull() && !visible.intersects(QRect(target.left(), target.top() + y, target.width(), h)))
+            continue;
         p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pixmap,
                      QRect(source.left(), source.top() + y, source.width(), h));
     }
@@ -239,7 +247,8 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     const bool sliceX = outer.width() > 2 * edge + 1, sliceY = outer.height() > 2 * edge + 1;
     const QSize exact(sliceX ? 0 : outer.width() - 2 * m, sliceY ? 0 : outer.height() - 2 * m);
     const Patch &patch = patchFor(r, sigma, shadow.color.rgb(), exact);
-    const QRect visible = repaintedArea(p);
+    const QRect visible = paintedArea(p);
+    const int band = bandRowsFor(p);
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
     // Drawn from the patch each time, piece by piece: corners as they are,
@@ -261,16 +270,18 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
                 for (int x = target.left(); x <= target.right(); x += kTile) {
                     const QRect piece(x, target.top(), std::min(kTile, target.right() + 1 - x), target.height());
                     if (visible.isNull() || visible.intersects(piece))
-                        blitInBands(p, piece, patch.columnTile, QRect(0, source.top(), piece.width(), piece.height()));
+                        blitInBands(p, piece, patch.columnTile, QRect(0, source.top(), piece.width(), piece.height()),
+                                    visible, band);
                 }
             } else if (stretchY) { // a side: the row tile down it
                 for (int y = target.top(); y <= target.bottom(); y += kTile) {
                     const QRect piece(target.left(), y, target.width(), std::min(kTile, target.bottom() + 1 - y));
                     if (visible.isNull() || visible.intersects(piece))
-                        blitInBands(p, piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()));
+                        blitInBands(p, piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()),
+                                    visible, band);
                 }
             } else {
-                blitInBands(p, target, patch.pixmap, source);
+                blitInBands(p, target, patch.pixmap, source, visible, band);
             }
         }
     p.restore();

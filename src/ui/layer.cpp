@@ -73,6 +73,43 @@ void LayerEffect::compose(QPainter &p, const QRect &area, bool simpleClip) const
     p.setOpacity(before);
 }
 
+bool LayerEffect::renderArea(const QRegion &area, double dpr)
+{
+    if (!prepare(m_widget->size(), dpr))
+        return false;
+    const QRegion inside = area & m_widget->rect();
+    if (inside.isEmpty())
+        return true;
+    {
+        QPainter clear(&m_image);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : inside)
+            clear.fillRect(r, Qt::transparent);
+    }
+    m_rendering = true;
+    m_widget->render(&m_image, inside.boundingRect().topLeft(), inside, QWidget::DrawChildren);
+    m_rendering = false;
+    if (!m_whole) {
+        m_valid += inside;
+        m_whole = m_valid == QRegion(m_widget->rect());
+    }
+    return true;
+}
+
+void repaint(QWidget *w, const QRegion &area)
+{
+    QPoint offset;
+    for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
+            if (layer->takeRepaint((area & w->rect()).translated(offset)))
+                return;
+            break;
+        }
+        offset += a->pos();
+    }
+    w->update(area);
+}
+
 void LayerEffect::draw(QPainter *painter)
 {
     if (m_rendering) { // rendering into the picture: the widget as it is
@@ -120,19 +157,8 @@ void LayerEffect::draw(QPainter *painter)
         m_whole = false;
         return;
     }
-    {
-        QPainter clear(&m_image);
-        clear.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &r : area)
-            clear.fillRect(r, Qt::transparent);
-    }
-    m_rendering = true;
-    m_widget->render(&m_image, area.boundingRect().topLeft(), area, QWidget::DrawChildren);
-    m_rendering = false;
-    if (!m_whole) {
-        m_valid += area;
-        m_whole = m_valid == QRegion(m_widget->rect());
-    }
+    ++m_captures;
+    renderArea(area, dpr);
     painter->save();
     for (const QRect &r : area)
         compose(*painter, r);

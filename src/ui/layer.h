@@ -3,8 +3,9 @@
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QRegion>
+#include <functional>
 
-class QWidget;
+#include <QWidget>
 
 namespace ui {
 
@@ -39,6 +40,20 @@ public:
     void compose(QPainter &p, const QRect &area, bool simpleClip = false) const;
     // Forgets the picture (a new size, a change that repaints everything).
     void invalidate();
+    // Renders `area` (widget coordinates) of the widget into the picture
+    // now, as the window's repaint would; false when the picture cannot
+    // hold it at this pixel ratio.
+    bool renderArea(const QRegion &area, double dpr);
+    // Counts the window's repaints of the widget: anything in it may have
+    // moved since the count was last read.
+    quint64 captures() const { return m_captures; }
+
+    // Who paints the widget's changes straight into the window, when it
+    // can: given an area (widget coordinates) that changed, it returns
+    // true and renders and shows it itself, or false to leave it to the
+    // window's own repaint.
+    void setDirectPainter(std::function<bool(const QRegion &)> take) { m_direct = std::move(take); }
+    bool takeRepaint(const QRegion &area) const { return m_direct && m_direct(area); }
 
 protected:
     void draw(QPainter *painter) override;
@@ -53,6 +68,13 @@ private:
     QRegion m_valid;
     bool m_rendering = false;
     double m_opacity = 1;
+    std::function<bool(const QRegion &)> m_direct;
+    quint64 m_captures = 0;
 };
+
+// Asks for `area` (in w's coordinates) to be repainted: by the direct
+// painter of a picture `w` lies in, when it takes it, else by w->update.
+void repaint(QWidget *w, const QRegion &area);
+inline void repaint(QWidget *w) { repaint(w, QRegion(w->rect())); }
 
 } // namespace ui

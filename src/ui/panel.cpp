@@ -120,7 +120,7 @@ QRect Glow::glowRect() const
 void Glow::updateArea(const QRect &area)
 {
     if (m_parent && !area.isEmpty())
-        m_parent->update(area);
+        repaint(m_parent, area);
 }
 
 void Glow::paint(QPainter &p) const

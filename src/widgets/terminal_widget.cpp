@@ -391,27 +391,29 @@ void TerminalWidget::setView(const TypewriterView &v)
             (!fitsUnwrapped(layout, width()) && sizeHint().width() > width()))
             updateGeometry();
     }
+    // Asked through the content's layer, when there is one: its owner
+    // paints the change with the rain's next strips.
     if (!known) {
-        update();
+        ui::repaint(this);
         return;
     }
     const TypedLayout &layout = layoutFor(width());
     for (int i = 0; i < int(oldLines.size()); ++i) {
         if (i >= layout.lineCount() || layout.lineAt(i).textStart() != oldLines[size_t(i)].first ||
             layout.lineAt(i).textLength() != oldLines[size_t(i)].second) {
-            update(QRect(0, i < layout.lineCount() ? int(std::floor(layout.lineAt(i).y())) : 0, width(), height()));
+            ui::repaint(this, QRect(0, i < layout.lineCount() ? int(std::floor(layout.lineAt(i).y())) : 0, width(), height()));
             return;
         }
     }
     if (oldCursorLine >= layout.lineCount() ||
         layout.lineAt(oldCursorLine).textStart() + layout.lineAt(oldCursorLine).textLength() < oldEnd) {
-        update(QRect(0, oldCursorLine < layout.lineCount() ? int(std::floor(layout.lineAt(oldCursorLine).y())) : 0,
+        ui::repaint(this, QRect(0, oldCursorLine < layout.lineCount() ? int(std::floor(layout.lineAt(oldCursorLine).y())) : 0,
                      width(), height()));
         return;
     }
     // The new characters and the cursor after them.
     dirty += cellsOf(layout, oldEnd, layout.text().size());
-    update(dirty);
+    ui::repaint(this, dirty);
 }
 
 TypedLayout &TerminalWidget::layoutFor(int width) const
@@ -646,10 +648,17 @@ public:
     QSizeF cell()
     {
         if (m_cell.isEmpty()) {
+            // The widest glyph of the set with a pixel to spare each side
+            // (a glyph's picture is its advance and one more, and lands on
+            // the nearest whole pixel), as tall as one with the same spare.
             QFont font(QStringLiteral("monospace"));
+            font.setStyleHint(QFont::Monospace);
             font.setPixelSize(12);
             const QFontMetricsF fm(font);
-            m_cell = QSizeF(std::max(fm.maxWidth(), fm.height()) + 2, fm.height() + 1);
+            double widest = 1;
+            for (QChar c : MatrixDrop::kCharset)
+                widest = std::max(widest, fm.horizontalAdvance(c));
+            m_cell = QSizeF(std::ceil(widest) + 2, std::ceil(fm.height()) + 2);
         }
         return m_cell;
     }
@@ -857,12 +866,20 @@ void MatrixBackground::tick()
         m_pending.clear();
         return;
     }
-    // Painted once the window has repainted whatever else changed this
-    // frame (a zero timer comes after that pass), so the content's layer is
-    // current under the strips. Were it to come first, the window's own
-    // pass would still repaint those changes whole, rain included.
-    if (!m_strips.isActive())
-        m_strips.start(0, this);
+    // Painted once this frame's animations have all moved, from the posted
+    // events that follow them (after the window's own pass, if it has one
+    // waiting, so the content's layer is current under the strips; were it
+    // to come first, that pass would still repaint its changes whole, rain
+    // included).
+    schedulePass();
+}
+
+void MatrixBackground::schedulePass()
+{
+    if (m_passPosted)
+        return;
+    m_passPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kPassEvent)), Qt::LowEventPriority);
 }
 
 QRegion MatrixBackground::pendingRegion() const
@@ -884,20 +901,50 @@ void MatrixBackground::attachLayer()
     if (!m_backdrop.isValid() || !m_child || m_layer)
         return;
     m_layer = new ui::LayerEffect(m_child);
+    // Changes inside the content (typing, a pulsing glow) come with the
+    // next strips: one pass paints both, the window's own stays idle.
+    m_layer->setDirectPainter([this](const QRegion &area) {
+        if (!isVisible() || m_child->geometry() != rect())
+            return false;
+        m_pendingContent += area;
+        schedulePass();
+        return true;
+    });
 }
 
-void MatrixBackground::timerEvent(QTimerEvent *e)
+bool MatrixBackground::event(QEvent *e)
 {
-    if (e->timerId() != m_strips.timerId()) {
-        QWidget::timerEvent(e);
-        return;
-    }
-    m_strips.stop();
-    if (m_pending.empty())
-        return;
+    if (e->type() != QEvent::Type(kPassEvent))
+        return QWidget::event(e);
+    m_passPosted = false;
+    if (m_pending.empty() && m_pendingContent.isEmpty())
+        return true;
+    // Left to the window's own pass when this one cannot be made, at once,
+    // in this same frame: it repaints the rain and, over it, the content
+    // that changed.
     if (!paintStrips())
-        update(pendingRegion());
+        repaint(pendingRegion() | m_pendingContent);
     m_pending.clear();
+    m_pendingContent = QRegion();
+    return true;
+}
+
+QRect MatrixBackground::contentInk() const
+{
+    // Where the content can hold a pixel: its widgets that paint, and their
+    // glows. Bare containers (the scroll area's, the centred column, which
+    // spans the width) paint nothing of their own; elsewhere the layer is
+    // clear and laying it over the rain would change nothing.
+    QRect ink;
+    const QList<QWidget *> all = m_child->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->metaObject() == &QWidget::staticMetaObject || w->inherits("ui::CenteredColumn") || !w->isVisible())
+            continue;
+        ink |= QRect(w->mapTo(this, QPoint()), w->size());
+        if (const ui::Glow *g = ui::Glow::of(w); g && w->parentWidget())
+            ink |= g->glowRect().translated(w->parentWidget()->mapTo(this, QPoint()));
+    }
+    return ink & rect();
 }
 
 void MatrixBackground::mergeOverlapping(std::vector<QRect> &rects)
@@ -952,12 +999,19 @@ bool MatrixBackground::paintStrips()
     const bool content = m_child && m_child->isVisible();
     if (content && (!m_layer || m_child->geometry() != rect()))
         return false;
-    // Strips painted one at a time, not as their union: as a region the
+    // What changed in the content is rendered into its layer first.
+    if (!m_pendingContent.isEmpty() && (!content || !m_layer->renderArea(m_pendingContent, dpr)))
+        return false;
+    // Painted one rectangle at a time, not as their union: as a region the
     // strips of drops at different heights fall into many small bands.
-    // Strips that overlap (drops falling together) merge into one.
-    mergeOverlapping(m_pending);
+    // Rectangles that overlap (drops falling together) merge into one.
+    std::vector<QRect> rects = m_pending;
+    for (const QRect &r : m_pendingContent)
+        if (const QRect inside = r & rect(); !inside.isEmpty())
+            rects.push_back(inside);
+    mergeOverlapping(rects);
     QRegion painted, columns;
-    for (const QRect &r : m_pending) {
+    for (const QRect &r : rects) {
         if (content && !m_layer->covers(r, dpr))
             return false;
         painted += r;
@@ -975,12 +1029,17 @@ bool MatrixBackground::paintStrips()
         // engine blends straight onto the buffer. Where strips overlap the
         // same pixels are painted twice, alike.
         const MatrixPainter rain(_drops);
-        for (const QRect &r : m_pending) {
+        if (content && m_inkGeneration != m_layer->captures()) {
+            m_ink = contentInk();
+            m_inkGeneration = m_layer->captures();
+        }
+        const QRect ink = content ? m_ink : QRect();
+        for (const QRect &r : rects) {
             p.setClipRect(r);
             p.fillRect(r, m_backdrop);
             rain.draw(p, QSizeF(size()), r, true);
-            if (content)
-                m_layer->compose(p, r, true);
+            if (const QRect over = r & ink; !over.isEmpty())
+                m_layer->compose(p, over, true);
         }
     }
     store->endPaint();

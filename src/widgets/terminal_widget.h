@@ -4,7 +4,6 @@
 #include "ui/text.h"
 #include "ui/text_style.h"
 
-#include <QBasicTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -219,7 +218,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
-    void timerEvent(QTimerEvent *) override;
+    bool event(QEvent *e) override;
 
 private:
     void updateRunning();
@@ -227,12 +226,18 @@ private:
     void attachLayer();
     bool paintStrips();
     static void mergeOverlapping(std::vector<QRect> &rects);
+    QRect contentInk() const;
     QRegion pendingRegion() const;
     QWidget *m_child;
     QPointer<ui::LayerEffect> m_layer;
     QColor m_backdrop;
     std::vector<QRect> m_pending; // strips moved this frame, not yet painted
-    QBasicTimer m_strips;
+    QRegion m_pendingContent;     // content that changed, for the same pass
+    static constexpr int kPassEvent = QEvent::User + 71;
+    void schedulePass();
+    bool m_passPosted = false;
+    QRect m_ink; // where the content has pixels, as of the layer's capture
+    quint64 m_inkGeneration = ~quint64(0);
     int m_stripFrames = 0;
     QVariantAnimation *_animationController;
     std::vector<MatrixDrop> _drops;
