@@ -1,6 +1,7 @@
 // Drawing primitives shared by every screen.
 #include "support/test_app.h"
 #include "ui/bands.h"
+#include "ui/blend.h"
 #include "ui/box_decoration.h"
 
 #include <QPainter>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void bandsPaintWhatOneCallPaints();
     void glowFollowsTheGaussianProfile_data();
     void glowFollowsTheGaussianProfile();
+    void directBlendEqualsThePainter_data();
+    void directBlendEqualsThePainter();
 };
 
 namespace {
@@ -226,6 +229,53 @@ void UiTest::glowFollowsTheGaussianProfile()
         profile += QStringLiteral(" %1/%2").arg(drawn).arg(want, 0, 'f', 0);
     }
     QVERIFY2(worst <= 3, qPrintable(QStringLiteral("drawn/expected green down the edge:") + profile));
+}
+
+void UiTest::directBlendEqualsThePainter_data()
+{
+    QTest::addColumn<QImage::Format>("targetFormat");
+    QTest::addColumn<QRect>("from"); // of the 64 x 48 source
+    QTest::addColumn<QPoint>("at");  // in the 80 x 60 target
+    QTest::newRow("a drop's strip") << QImage::Format_RGB32 << QRect(3, 0, 11, 48) << QPoint(20, 5);
+    QTest::newRow("one pixel wide") << QImage::Format_RGB32 << QRect(7, 2, 1, 30) << QPoint(0, 0);
+    QTest::newRow("wide, odd width") << QImage::Format_RGB32 << QRect(0, 0, 63, 20) << QPoint(9, 31);
+    QTest::newRow("premultiplied target") << QImage::Format_ARGB32_Premultiplied << QRect(1, 1, 17, 9) << QPoint(4, 4);
+    QTest::newRow("cut by the target's edges") << QImage::Format_RGB32 << QRect(0, 0, 64, 48) << QPoint(40, -10);
+}
+
+void UiTest::directBlendEqualsThePainter()
+{
+    // Every kind of pixel a layer holds: clear, opaque, and each alpha with
+    // colours at and below it, over a target of varied opaque colours.
+    QFETCH(QImage::Format, targetFormat);
+    QFETCH(QRect, from);
+    QFETCH(QPoint, at);
+    QImage source(64, 48, QImage::Format_ARGB32_Premultiplied);
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const quint32 r = next();
+            const int a = (r >> 24) % 5 == 0 ? 0 : (r >> 24) % 5 == 1 ? 255 : int(r >> 24);
+            auto c = [&](int shift) { return a == 0 ? 0 : int((r >> shift) & 0xff) % (a + 1); };
+            source.setPixel(x, y, qRgba(c(0), c(8), c(16), a));
+        }
+    QImage target(80, 60, targetFormat);
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x)
+            target.setPixel(x, y, 0xff000000u | (next() >> 8));
+    QImage expected = target.copy();
+    {
+        QPainter p(&expected);
+        p.drawImage(QRect(at, from.size()), source, from);
+    }
+    QVERIFY(ui::blendable(target));
+    ui::blendOver(target, at, source, from);
+    QCOMPARE(target, expected);
+
+    ui::fillOpaque(target, QRect(5, 6, 13, 7), qRgb(1, 2, 3));
+    QPainter(&expected).fillRect(QRect(5, 6, 13, 7), QColor(1, 2, 3));
+    QCOMPARE(target, expected);
 }
 
 QTEST_MAIN(UiTest)

@@ -148,6 +148,7 @@ void HomeScreen::ensureBuilt()
     col->addStretch(1);
     m_content = ui::makeScrollArea(m_column);
     m_rain->setChild(m_content);
+    m_rain->setLive(m_banner); // typing changes it a few cells at a time
 
     // Catch up with the drivers, which run from the moment the screen opened.
     ui::setWidgetOpacity(m_content, _fadeController->currentValue().toDouble());

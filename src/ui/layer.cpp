@@ -1,6 +1,7 @@
 #include "ui/layer.h"
 
 #include "ui/bands.h"
+#include "ui/blend.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>
@@ -29,6 +30,40 @@ void LayerEffect::invalidate()
 {
     m_valid = QRegion();
     m_whole = false;
+    m_underValid = QRegion();
+}
+
+void LayerEffect::setLive(QWidget *live)
+{
+    if (m_live)
+        m_live->removeEventFilter(this);
+    m_live = live;
+    m_underValid = QRegion();
+    if (m_live)
+        m_live->installEventFilter(this);
+}
+
+bool LayerEffect::eventFilter(QObject *watched, QEvent *event)
+{
+    // While what lies beneath the live widget is rendered, it paints nothing.
+    return m_hideLive && watched == m_live && event->type() == QEvent::Paint;
+}
+
+QRect LayerEffect::liveRect() const
+{
+    // Only while nothing but its ancestors shares its rectangle: then it is
+    // the last thing painted there, and beneath it is all the rest.
+    if (!m_live || !m_live->isVisible() || !m_widget->isAncestorOf(m_live) || !m_live->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+        return {};
+    const QRect rect(m_live->mapTo(m_widget, QPoint()), m_live->size());
+    const QList<QWidget *> all = m_widget->findChildren<QWidget *>();
+    for (const QWidget *w : all) {
+        if (w == m_live || w->isAncestorOf(m_live) || !w->isVisible())
+            continue;
+        if (QRect(w->mapTo(m_widget, QPoint()), w->size()).intersects(rect))
+            return {};
+    }
+    return rect;
 }
 
 void LayerEffect::sourceChanged(ChangeFlags flags)
@@ -80,14 +115,50 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     const QRegion inside = area & m_widget->rect();
     if (inside.isEmpty())
         return true;
+    // What lies beneath the live widget is kept at whole pixel ratios only,
+    // where a rectangle's pixels are its own.
+    const QRect live = dpr == std::floor(dpr) ? liveRect() : QRect();
+    if (live != m_underRect) {
+        m_underRect = live;
+        m_underValid = QRegion();
+    }
+    const int scale = int(dpr);
+    auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    auto renderLiveOver = [&](const QRegion &part) {
+        const QRegion local = part.translated(-live.topLeft());
+        m_live->render(&m_image, live.topLeft() + local.boundingRect().topLeft(), local, {});
+    };
+    m_rendering = true;
+    if (!live.isNull() && live.contains(inside.boundingRect()) && (inside - m_underValid).isEmpty()) {
+        // A change in the live widget alone: beneath it as it was, then it.
+        for (const QRect &r : inside)
+            copyPixels(m_under, pixels(r.translated(-live.topLeft())), m_image, pixels(r).topLeft());
+        renderLiveOver(inside);
+        m_rendering = false;
+        return true;
+    }
     {
         QPainter clear(&m_image);
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect &r : inside)
             clear.fillRect(r, Qt::transparent);
     }
-    m_rendering = true;
+    // Everything but the live widget, kept where it lies beneath it; then
+    // the live widget over it.
+    const QRegion liveArea = live.isNull() ? QRegion() : inside & live;
+    m_hideLive = !liveArea.isEmpty();
     m_widget->render(&m_image, inside.boundingRect().topLeft(), inside, QWidget::DrawChildren);
+    m_hideLive = false;
+    if (!liveArea.isEmpty()) {
+        if (m_under.size() != pixels(live).size()) {
+            m_under = QImage(pixels(live).size(), QImage::Format_ARGB32_Premultiplied);
+            m_underValid = QRegion();
+        }
+        for (const QRect &r : liveArea)
+            copyPixels(m_image, pixels(r), m_under, pixels(r.translated(-live.topLeft())).topLeft());
+        m_underValid += liveArea;
+        renderLiveOver(liveArea);
+    }
     m_rendering = false;
     if (!m_whole) {
         m_valid += inside;

@@ -2,6 +2,7 @@
 
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <functional>
 
@@ -38,6 +39,8 @@ public:
     // `simpleClip`: p clips to one rectangle at most, and one blit serves
     // (otherwise it goes in bands, see ui/bands.h).
     void compose(QPainter &p, const QRect &area, bool simpleClip = false) const;
+    // The picture itself, in device pixels from the widget's top-left.
+    const QImage &image() const { return m_image; }
     // Forgets the picture (a new size, a change that repaints everything).
     void invalidate();
     // Renders `area` (widget coordinates) of the widget into the picture
@@ -53,14 +56,23 @@ public:
     // true and renders and shows it itself, or false to leave it to the
     // window's own repaint.
     void setDirectPainter(std::function<bool(const QRegion &)> take) { m_direct = std::move(take); }
+
+    // A widget inside whose own painting changes often (text typed out),
+    // with no children and nothing else over it. The picture keeps what
+    // lies beneath it, so that a change within its rectangle renders that
+    // one widget over a copy instead of the whole tree.
+    void setLive(QWidget *live);
     bool takeRepaint(const QRegion &area) const { return m_direct && m_direct(area); }
 
 protected:
     void draw(QPainter *painter) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void sourceChanged(ChangeFlags flags) override;
 
 private:
     bool prepare(const QSize &size, double dpr);
+    QRect liveRect() const;
+    void renderLive(const QRegion &area);
 
     QWidget *m_widget;
     QImage m_image;
@@ -70,6 +82,11 @@ private:
     double m_opacity = 1;
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
+    QPointer<QWidget> m_live;
+    bool m_hideLive = false;
+    QImage m_under;       // beneath the live widget, device pixels of m_underRect
+    QRect m_underRect;    // the live widget's rectangle when m_under was taken
+    QRegion m_underValid; // widget coordinates
 };
 
 // Asks for `area` (in w's coordinates) to be repainted: by the direct

@@ -19,6 +19,12 @@ ManualClock::ManualClock() : m_keepAlive(new Forever)
     install();
     m_keepAlive->start();
     QCoreApplication::processEvents();
+    // The animation timer counts real time until this driver runs and adds
+    // that gap to its first tick; one tick now spends it on the keep-alive,
+    // so that every later animation sees only the time advanced here.
+    QCoreApplication::processEvents();
+    if (isRunning())
+        QAnimationDriver::advance();
 }
 
 ManualClock::~ManualClock()

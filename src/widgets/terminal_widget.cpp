@@ -2,6 +2,7 @@
 
 #include "theme/app_theme.h"
 #include "ui/bands.h"
+#include "ui/blend.h"
 #include "ui/icon.h"
 #include "ui/layer.h"
 #include "ui/motion.h"
@@ -24,6 +25,7 @@
 #include <QVariantAnimation>
 #include <QWindow>
 #include <chrono>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -692,7 +694,7 @@ public:
         static ColumnSprites sprites;
         return sprites;
     }
-    const QPixmap &column(const ColumnKey &key, double dpr)
+    const QImage &column(const ColumnKey &key, double dpr)
     {
         auto it = m_cache.find(key);
         if (it != m_cache.end())
@@ -719,14 +721,27 @@ public:
                 p.drawPixmap(QPoint(0, key.offsets[size_t(j)] - top), g);
             }
         }
-        QPixmap pm = QPixmap::fromImage(std::move(img));
-        pm.setDevicePixelRatio(dpr);
-        return *m_cache.insert(key, pm);
+        img.setDevicePixelRatio(dpr);
+        return *m_cache.insert(key, std::move(img));
     }
 
 private:
-    QHash<ColumnKey, QPixmap> m_cache;
+    QHash<ColumnKey, QImage> m_cache;
 };
+
+// Where a drop's column lands, in device pixels, and which column it is:
+// each glyph would land on its own with its top-left corner at
+// (x × W, (y − 0.02 j) × H), rounded to a whole device pixel.
+QPoint placeDrop(const MatrixDrop &d, const QSizeF &size, double dpr, ColumnKey &key)
+{
+    key.dpr100 = int(std::lround(dpr * 100));
+    const int head = qRound(d.y * size.height() * dpr);
+    for (int j = 0; j < MatrixDrop::kLength; ++j) {
+        key.chars[size_t(j)] = d.chars[size_t(j)].unicode();
+        key.offsets[size_t(j)] = qint16(qRound((d.y - 0.02 * j) * size.height() * dpr) - head);
+    }
+    return QPoint(qRound(d.x * size.width() * dpr), head + key.offsets.back());
+}
 
 } // namespace
 
@@ -758,22 +773,13 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
     const double dpr = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
     ColumnSprites &sprites = ColumnSprites::get();
     ColumnKey key{};
-    key.dpr100 = int(std::lround(dpr * 100));
     for (const MatrixDrop &d : drops) {
         if (!clip.isNull() && !dropBounds(d, size).intersects(clip))
             continue;
-        // Where each glyph would land on its own: its top-left corner at
-        // (x × W, (y − 0.02 j) × H), rounded to a whole device pixel.
-        const int head = qRound(d.y * size.height() * dpr);
-        for (int j = 0; j < MatrixDrop::kLength; ++j) {
-            key.chars[size_t(j)] = d.chars[size_t(j)].unicode();
-            key.offsets[size_t(j)] = qint16(qRound((d.y - 0.02 * j) * size.height() * dpr) - head);
-        }
-        const int x = qRound(d.x * size.width() * dpr);
-        const int top = head + key.offsets.back();
-        const QPixmap &column = sprites.column(key, dpr);
+        const QPoint at = placeDrop(d, size, dpr, key);
+        const QImage &column = sprites.column(key, dpr);
         if (simpleClip) {
-            canvas.drawPixmap(QPointF(x / dpr, top / dpr), column);
+            canvas.drawImage(QPointF(at.x() / dpr, at.y() / dpr), column);
             continue;
         }
         // In bands of rows, each short enough that the raster engine blends
@@ -782,11 +788,28 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
         const int bandPixels = int(ui::kBandRows * dpr);
         for (int y = 0; y < column.height(); y += bandPixels) {
             const int h = std::min(bandPixels, column.height() - y);
-            const QRectF band((x) / dpr, (top + y) / dpr, column.width() / dpr, h / dpr);
+            const QRectF band(at.x() / dpr, (at.y() + y) / dpr, column.width() / dpr, h / dpr);
             if (!clip.isNull() && !band.intersects(clip))
                 continue;
-            canvas.drawPixmap(band, column, QRectF(0, y, column.width(), h));
+            canvas.drawImage(band, column, QRectF(0, y, column.width(), h));
         }
+    }
+}
+
+void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip) const
+{
+    ColumnSprites &sprites = ColumnSprites::get();
+    ColumnKey key{};
+    const QRectF reach(clip.left() / double(dpr), clip.top() / double(dpr), clip.width() / double(dpr),
+                       clip.height() / double(dpr));
+    for (const MatrixDrop &d : drops) {
+        if (!dropBounds(d, size).intersects(reach))
+            continue;
+        const QPoint at = placeDrop(d, size, dpr, key);
+        const QImage &column = sprites.column(key, dpr);
+        const QRect placed(at, column.size());
+        if (const QRect part = placed & clip; !part.isEmpty())
+            ui::blendOver(target, origin + part.topLeft(), column, part.translated(-at));
     }
 }
 
@@ -896,11 +919,19 @@ void MatrixBackground::setBackdrop(const QColor &color)
     attachLayer();
 }
 
+void MatrixBackground::setLive(QWidget *live)
+{
+    m_live = live;
+    if (m_layer)
+        m_layer->setLive(live);
+}
+
 void MatrixBackground::attachLayer()
 {
     if (!m_backdrop.isValid() || !m_child || m_layer)
         return;
     m_layer = new ui::LayerEffect(m_child);
+    m_layer->setLive(m_live);
     // Changes inside the content (typing, a pulsing glow) come with the
     // next strips: one pass paints both, the window's own stays idle.
     m_layer->setDirectPainter([this](const QRegion &area) {
@@ -1010,38 +1041,57 @@ bool MatrixBackground::paintStrips()
         if (const QRect inside = r & rect(); !inside.isEmpty())
             rects.push_back(inside);
     mergeOverlapping(rects);
-    QRegion painted, columns;
+    // Painted and flushed as whole columns: one band, a rectangle per
+    // column, where the strips themselves would make a region of many.
+    QRegion columns;
     for (const QRect &r : rects) {
         if (content && !m_layer->covers(r, dpr))
             return false;
-        painted += r;
-        // Flushed as whole columns: one band, a rectangle per column.
         columns += QRect(r.left(), 0, r.width(), height());
     }
 
     const QPoint offset = mapTo(win, QPoint());
-    store->beginPaint(painted.translated(offset));
-    {
-        QPainter p(store->paintDevice());
-        p.translate(offset);
-        // What the window's pass paints here, in its order: the backdrop,
-        // the drops, the content; each under a single rectangle, so the
-        // engine blends straight onto the buffer. Where strips overlap the
-        // same pixels are painted twice, alike.
-        const MatrixPainter rain(_drops);
-        if (content && m_inkGeneration != m_layer->captures()) {
-            m_ink = contentInk();
-            m_inkGeneration = m_layer->captures();
-        }
-        const QRect ink = content ? m_ink : QRect();
-        for (const QRect &r : rects) {
-            p.setClipRect(r);
-            p.fillRect(r, m_backdrop);
-            rain.draw(p, QSizeF(size()), r, true);
-            if (const QRect over = r & ink; !over.isEmpty())
-                m_layer->compose(p, over, true);
-        }
+    store->beginPaint(columns.translated(offset));
+    if (content && m_inkGeneration != m_layer->captures()) {
+        m_ink = contentInk();
+        m_inkGeneration = m_layer->captures();
     }
+    const QRect ink = content ? m_ink : QRect();
+    // What the window's pass paints here, in its order: the backdrop, the
+    // drops, the content. Where strips overlap the same pixels are painted
+    // twice, alike.
+    const MatrixPainter rain(_drops);
+    QPaintDevice *device = store->paintDevice();
+    auto *image = device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    const int whole = int(dpr);
+    const bool direct = image && whole == dpr && ui::blendable(*image) && (!content || m_layer->opacity() >= 1);
+    std::optional<QPainter> painter;
+    for (const QRect &r : rects) {
+        // A strip a drop wide goes straight onto the window's image, a row
+        // at a time; wider areas to the engine, whose blends run wide.
+        if (direct && r.width() <= kDirectWidth) {
+            const QPoint origin = offset * whole;
+            auto pixels = [whole](const QRect &a) { return QRect(a.topLeft() * whole, a.size() * whole); };
+            const QRect strip = pixels(r);
+            ui::fillOpaque(*image, strip.translated(origin), m_backdrop.rgb());
+            rain.blend(*image, origin, QSizeF(size()), whole, strip);
+            if (const QRect over = pixels(r & ink); !over.isEmpty())
+                ui::blendOver(*image, origin + over.topLeft(), m_layer->image(), over);
+            continue;
+        }
+        if (!painter) {
+            painter.emplace(device);
+            painter->translate(offset);
+        }
+        // Under a single rectangle, so the engine blends straight onto the
+        // buffer.
+        painter->setClipRect(r);
+        painter->fillRect(r, m_backdrop);
+        rain.draw(*painter, QSizeF(size()), r, true);
+        if (const QRect over = r & ink; !over.isEmpty())
+            m_layer->compose(*painter, over, true);
+    }
+    painter.reset();
     store->endPaint();
     store->flush(columns.translated(offset), handle);
     ++m_stripFrames;

@@ -186,6 +186,10 @@ public:
     // drop is then one blit, where under a many-rectangle clip it goes in
     // bands of rows that keep the raster engine on this thread.
     void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect(), bool simpleClip = false) const;
+    // The same pixels laid straight onto an image: the drops that reach
+    // into `clip` (device pixels of an area of `size` at whole pixel ratio
+    // `dpr`), that area's origin at `origin` in the image.
+    void blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip) const;
     // Where a drop's characters are drawn in an area of this size.
     static QRectF dropBounds(const MatrixDrop &drop, const QSizeF &size);
     static int alphaFor(int j);
@@ -212,6 +216,9 @@ public:
     // drops' strips straight into the window, the content laid over them
     // from a layer, instead of every widget under them.
     void setBackdrop(const QColor &color);
+    // A widget in the content whose own painting changes often (see
+    // ui::LayerEffect::setLive).
+    void setLive(QWidget *live);
     // Frames in which the rain painted its strips itself.
     int stripFrames() const { return m_stripFrames; }
 
@@ -230,10 +237,12 @@ private:
     QRegion pendingRegion() const;
     QWidget *m_child;
     QPointer<ui::LayerEffect> m_layer;
+    QPointer<QWidget> m_live;
     QColor m_backdrop;
     std::vector<QRect> m_pending; // strips moved this frame, not yet painted
     QRegion m_pendingContent;     // content that changed, for the same pass
     static constexpr int kPassEvent = QEvent::User + 71;
+    static constexpr int kDirectWidth = 48; // strips up to this wide skip the painter
     void schedulePass();
     bool m_passPosted = false;
     QRect m_ink; // where the content has pixels, as of the layer's capture

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+
+namespace ui {
+
+// Pixel work straight on images, for the few narrow areas a frame repaints:
+// one tight loop per row, where the painter would set up a blend per row of
+// a strip a few pixels wide. Results equal the raster engine's to the bit.
+// Both images are 32-bit premultiplied (or RGB32 for the target); areas
+// are in device pixels and must lie inside the images.
+
+// Whether `image` can be written by these routines.
+bool blendable(const QImage &image);
+
+// Fills `area` of `target` with the opaque colour `color`.
+void fillOpaque(QImage &target, const QRect &area, QRgb color);
+
+// Lays `source`'s `from` area over `target` with its top-left at `at`
+// (source-over, as QPainter draws a premultiplied image at full opacity).
+void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &from);
+
+// Copies `area` of `source` into `target` with its top-left at `at`.
+void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at);
+
+} // namespace ui
