@@ -77,5 +77,15 @@ shot quiz-wrong /quiz 1280x800 1500
 answer ABDBCBBBAA # eight of ten right
 shot quiz-complete /quiz 1280x800 11000
 
+# One screen in each translation.
+args=(--lang de)
+slider "Plastikflaschen" 10 700
+slider "Plastiktüten" 7 800
+shot lang-de-calculator /calculator 1280x940 2000
+args=(--lang es --key A@800)
+shot lang-es-quiz /quiz 1280x800 1500
+args=(--lang fr)
+shot lang-fr-home / 1280x800 17000
+
 echo "$made made, $skipped skipped, $failed failed"
 [[ $failed -eq 0 ]]

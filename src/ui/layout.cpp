@@ -107,7 +107,9 @@ bool ScrollFollower::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Wheel) {
         m_lastWheel.start();
         stop();
-    } else if (watched == m_area->verticalScrollBar() && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && qobject_cast<QScrollBar *>(watched)) {
+        // Only the viewport and the bar are watched; the area itself may be
+        // half destroyed when its children's last events arrive.
         stop();
     }
     return QObject::eventFilter(watched, event);
