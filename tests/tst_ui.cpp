@@ -3,6 +3,7 @@
 #include "ui/bands.h"
 #include "ui/blend.h"
 #include "ui/box_decoration.h"
+#include "ui/text.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void glowFollowsTheGaussianProfile();
     void directBlendEqualsThePainter_data();
     void directBlendEqualsThePainter();
+    void textHeightFollowsEveryWidthAskedInTurn();
 };
 
 namespace {
@@ -279,4 +281,24 @@ void UiTest::directBlendEqualsThePainter()
 }
 
 QTEST_MAIN(UiTest)
+// Layout passes ask a wrapped text for its height at several widths in turn;
+// every answer, however often a width comes back, is the height a text
+// laid out only at that width has.
+void UiTest::textHeightFollowsEveryWidthAskedInTurn()
+{
+    const QString words = QStringLiteral("Every piece of plastic ever made still exists in some form, "
+                                         "broken into ever smaller pieces that travel the oceans.");
+    ui::Text text(words);
+    const QList<int> widths{120, 480, 200, 90, 640, 300, 160, 120, 480, 90, 640, 120, 60, 300, 200};
+    QSet<int> heights;
+    for (int round = 0; round < 2; ++round) {
+        for (int w : widths) {
+            ui::Text fresh(words);
+            QCOMPARE(text.heightForWidth(w), fresh.heightForWidth(w));
+            heights << fresh.heightForWidth(w);
+        }
+    }
+    QVERIFY2(heights.size() >= 5, "the widths should give different heights");
+}
+
 #include "tst_ui.moc"

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -96,9 +97,18 @@ const Text::Layout &Text::layoutFor(double width) const
     const double s = scale();
     if (!m_wrap)
         width = -1;
-    for (size_t i = width < 0 ? 0 : 1; i < (width < 0 ? 1 : m_cache.size()); ++i)
-        if (m_cache[i] && m_cache[i]->width == width && m_cache[i]->scale == s)
-            return *m_cache[i];
+    if (width < 0) {
+        if (m_cache[0] && m_cache[0]->scale == s)
+            return *m_cache[0];
+    } else {
+        for (size_t i = 1; i < m_cache.size(); ++i) {
+            if (m_cache[i] && m_cache[i]->width == width && m_cache[i]->scale == s) {
+                // Most recent first, so the least recent width goes first.
+                std::rotate(m_cache.begin() + 1, m_cache.begin() + i, m_cache.begin() + i + 1);
+                return *m_cache[1];
+            }
+        }
+    }
 
     auto lay = std::make_shared<Layout>();
     lay->width = width;
@@ -170,7 +180,7 @@ const Text::Layout &Text::layoutFor(double width) const
     if (width < 0) {
         m_cache[0] = lay;
     } else {
-        m_cache[2] = std::move(m_cache[1]);
+        std::rotate(m_cache.begin() + 1, m_cache.end() - 1, m_cache.end());
         m_cache[1] = lay;
     }
     return *lay;

@@ -55,10 +55,11 @@ private:
     bool m_wrap = true;
     int m_maxLines = 0;
     bool m_scaled = true;
-    // Layouts kept: [0] unconstrained (the size hint), [1] and [2] the two
-    // widths asked for most recently. A layout pass asks for the size hint
-    // and a height for the width in turn; one slot re-laid the text each time.
-    mutable std::array<std::shared_ptr<Layout>, 3> m_cache;
+    // Layouts kept: [0] unconstrained (the size hint), then the widths asked
+    // for most recently, newest first. A layout pass asks for the size hint
+    // and heights at several widths (the column's, the box's less its
+    // padding, a minimum) in turn; fewer slots re-laid the text each time.
+    mutable std::array<std::shared_ptr<Layout>, 6> m_cache;
 };
 
 } // namespace ui
