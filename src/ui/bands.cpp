@@ -22,8 +22,7 @@ void fillInBands(QPainter &p, const QRegion &region, const QColor &color)
 {
     const int rows = bandRowsFor(p);
     for (const QRect &r : region)
-        for (int y = r.top(); y <= r.bottom(); y += rows)
-            p.fillRect(QRect(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y)), color);
+        forEachBand(r, {}, rows, [&](int y, int h) { p.fillRect(QRect(r.left(), r.top() + y, r.width(), h), color); });
 }
 
 QRect paintedArea(QPainter &p)
@@ -44,17 +43,11 @@ QRect paintedArea(QPainter &p)
 void drawPixmapInBands(QPainter &p, QPoint at, const QPixmap &pixmap)
 {
     const double dpr = pixmap.devicePixelRatio();
-    const int rows = int(std::lround(pixmap.height() / dpr));
-    const int columns = int(std::lround(pixmap.width() / dpr));
-    const QRect visible = paintedArea(p);
-    const int band = bandRowsFor(p);
-    for (int y = 0; y < rows; y += band) {
-        const int h = std::min(band, rows - y);
-        if (!visible.isNull() && !visible.intersects(QRect(at.x(), at.y() + y, columns, h)))
-            continue;
+    const QSize size(int(std::lround(pixmap.width() / dpr)), int(std::lround(pixmap.height() / dpr)));
+    forEachBand(QRect(at, size), paintedArea(p), bandRowsFor(p), [&](int y, int h) {
         p.drawPixmap(QPointF(at.x(), at.y() + y), pixmap,
                      QRectF(0, std::round(y * dpr), pixmap.width(), std::round(h * dpr)));
-    }
+    });
 }
 
 } // namespace ui

@@ -27,6 +27,18 @@ bool simpleClip(QPainter &p);
 // The rows a band may have under the painter's clip.
 inline int bandRowsFor(QPainter &p) { return simpleClip(p) ? 1 << 20 : kBandRows; }
 
+// Calls draw(y, h) for each band of at most `rows` rows down `area`, y from
+// its top; bands outside `visible` (when not null) are left out.
+template <typename Draw>
+void forEachBand(const QRect &area, const QRect &visible, int rows, Draw &&draw)
+{
+    for (int y = 0; y < area.height(); y += rows) {
+        const int h = area.height() - y < rows ? area.height() - y : rows;
+        if (visible.isNull() || visible.intersects(QRect(area.left(), area.top() + y, area.width(), h)))
+            draw(y, h);
+    }
+}
+
 // Fills `region` with `color`.
 void fillInBands(QPainter &p, const QRegion &region, const QColor &color);
 // Draws `pixmap` with its top-left corner at `at` (logical coordinates);

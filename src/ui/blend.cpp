@@ -56,6 +56,20 @@ void overRow(quint32 *dst, const quint32 *src, int n)
     }
 }
 
+// Clips a transfer of `from` (source pixels) to `at` (target pixels) to
+// both images; false when nothing is left.
+bool clipTransfer(const QImage &source, QRect &from, QPoint &at, const QImage &target)
+{
+    const QRect src = from & source.rect();
+    const QRect dst(at + (src.topLeft() - from.topLeft()), src.size());
+    const QRect inside = dst & target.rect();
+    if (inside.isEmpty())
+        return false;
+    from = QRect(src.topLeft() + (inside.topLeft() - dst.topLeft()), inside.size());
+    at = inside.topLeft();
+    return true;
+}
+
 } // namespace
 
 bool blendable(const QImage &image)
@@ -77,18 +91,13 @@ void fillOpaque(QImage &target, const QRect &area, QRgb color)
 
 void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &from)
 {
-    // Clipped to both images.
-    QRect src = from & source.rect();
-    QRect dst(at + (src.topLeft() - from.topLeft()), src.size());
-    const QRect inside = dst & target.rect();
-    if (inside.isEmpty())
+    QRect src = from;
+    if (!clipTransfer(source, src, at, target))
         return;
-    src.translate(inside.topLeft() - dst.topLeft());
-    src.setSize(inside.size());
-    uchar *to = target.bits() + inside.top() * target.bytesPerLine() + inside.left() * 4;
+    uchar *to = target.bits() + at.y() * target.bytesPerLine() + at.x() * 4;
     const uchar *row = source.constBits() + src.top() * source.bytesPerLine() + src.left() * 4;
-    for (int y = 0; y < inside.height(); ++y) {
-        overRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row), inside.width());
+    for (int y = 0; y < src.height(); ++y) {
+        overRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row), src.width());
         to += target.bytesPerLine();
         row += source.bytesPerLine();
     }
@@ -96,14 +105,16 @@ void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &fro
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)
 {
-    QRect src = area & source.rect();
-    const QRect dst = QRect(at + (src.topLeft() - area.topLeft()), src.size()) & target.rect();
-    if (dst.isEmpty())
+    QRect src = area;
+    if (!clipTransfer(source, src, at, target))
         return;
-    src = QRect(src.topLeft() + (dst.topLeft() - (at + (src.topLeft() - area.topLeft()))), dst.size());
-    for (int y = 0; y < dst.height(); ++y)
-        std::memcpy(target.scanLine(dst.top() + y) + dst.left() * 4, source.constScanLine(src.top() + y) + src.left() * 4,
-                    size_t(dst.width()) * 4);
+    uchar *to = target.bits() + at.y() * target.bytesPerLine() + at.x() * 4;
+    const uchar *row = source.constBits() + src.top() * source.bytesPerLine() + src.left() * 4;
+    for (int y = 0; y < src.height(); ++y) {
+        std::memcpy(to, row, size_t(src.width()) * 4);
+        to += target.bytesPerLine();
+        row += source.bytesPerLine();
+    }
 }
 
 } // namespace ui

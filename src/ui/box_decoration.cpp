@@ -221,13 +221,10 @@ namespace {
 void blitInBands(QPainter &p, const QRect &target, const QPixmap &pixmap, const QRect &source, const QRect &visible,
                  int band)
 {
-    for (int y = 0; y < target.height(); y += band) {
-        const int h = std::min(band, target.height() - y);
-        if (!visible.isNull() && !visible.intersects(QRect(target.left(), target.top() + y, target.width(), h)))
-            continue;
+    forEachBand(target, visible, band, [&](int y, int h) {
         p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pixmap,
                      QRect(source.left(), source.top() + y, source.width(), h));
-    }
+    });
 }
 } // namespace
 

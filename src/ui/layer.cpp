@@ -99,12 +99,11 @@ void LayerEffect::compose(QPainter &p, const QRect &area, bool simpleClip) const
     const double dpr = m_image.devicePixelRatio();
     const double before = p.opacity();
     p.setOpacity(before * m_opacity);
-    const int rows = simpleClip ? area.height() : kBandRows;
-    for (int y = area.top(); y <= area.bottom(); y += rows) {
-        const QRect band(area.left(), y, area.width(), std::min(rows, area.bottom() + 1 - y));
+    forEachBand(area, {}, simpleClip ? std::max(1, area.height()) : kBandRows, [&](int y, int h) {
+        const QRect band(area.left(), area.top() + y, area.width(), h);
         p.drawImage(band, m_image,
                     QRectF(band.left() * dpr, band.top() * dpr, band.width() * dpr, band.height() * dpr));
-    }
+    });
     p.setOpacity(before);
 }
 

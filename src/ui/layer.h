@@ -72,7 +72,6 @@ protected:
 private:
     bool prepare(const QSize &size, double dpr);
     QRect liveRect() const;
-    void renderLive(const QRegion &area);
 
     QWidget *m_widget;
     QImage m_image;
