@@ -227,6 +227,9 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     QTest::newRow("finished banner") << QSize(1000, 760) << 17500 << 60 << QString();
     QTest::newRow("short window, scrolled") << QSize(700, 480) << 3400 << 90 << QStringLiteral("scroll");
     QTest::newRow("compact") << QSize(390, 844) << 3000 << 60 << QString();
+    // What lies beneath the banner's glow changes by itself: the welcome
+    // box's own glow brightens, with nothing else repainted.
+    QTest::newRow("glow beneath the banner's changes") << QSize(1280, 800) << 17500 << 30 << QStringLiteral("reglow");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -252,6 +255,10 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     }
     const int stripsBefore = rain->stripFrames();
     for (int f = 0; f < frames; ++f) {
+        if (doing == QLatin1String("reglow") && f == 4) {
+            auto *welcome = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"));
+            ui::Glow::set(welcome, ui::BoxShadow{QColor(0, 255, 0, 160), 20, 2, {}}, 8);
+        }
         t.clock.advance(16);
         // Every other frame: a pixel left stale stays so until repainted.
         if (f % 2)

@@ -10,12 +10,29 @@
 
 namespace ui {
 
-bool simpleClip(QPainter &p)
+namespace {
+// The most rectangles of `clip` that share a row (its rectangles come in
+// bands of equal tops).
+int piecesPerRow(const QRegion &clip)
 {
-    const QPaintEngine *engine = p.paintEngine();
-    if (engine && engine->systemClip().rectCount() > 1)
-        return false;
-    return !p.hasClipping() || p.clipRegion().rectCount() <= 1;
+    int most = 1, run = 0, top = 0;
+    for (const QRect &r : clip) {
+        run = run > 0 && r.top() == top ? run + 1 : 1;
+        top = r.top();
+        most = std::max(most, run);
+    }
+    return most;
+}
+} // namespace
+
+int bandRowsFor(QPainter &p)
+{
+    int pieces = 1;
+    if (const QPaintEngine *engine = p.paintEngine())
+        pieces = std::max(pieces, piecesPerRow(engine->systemClip()));
+    if (p.hasClipping())
+        pieces = std::max(pieces, piecesPerRow(p.clipRegion()));
+    return std::max(1, kBandRows / std::min(pieces, kBandRows));
 }
 
 void fillInBands(QPainter &p, const QRegion &region, const QColor &color)

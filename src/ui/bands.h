@@ -10,10 +10,12 @@ class QRegion;
 
 namespace ui {
 
-// Qt's raster engine hands any fill or blit taller than about a hundred
-// rows to its thread pool. For the small, clipped areas a frame repaints
+// Qt's raster engine hands any fill or blit that spans more than about a
+// hundred row pieces (rows, each cut once more by every rectangle of a
+// clip of many) to its thread pool. For the small areas a frame repaints
 // sixty times a second, waking those threads costs more than the pixels:
-// these draw in bands short enough to stay on the painting thread.
+// these draw in bands short enough to stay on the painting thread, and
+// whatever paints often does so under a clip of one rectangle.
 constexpr int kBandRows = 32;
 
 // The part of the painter's device that this paint repaints (its system
@@ -21,11 +23,9 @@ constexpr int kBandRows = 32;
 // limits it.
 QRect paintedArea(QPainter &p);
 
-// Whether the painter clips to one rectangle at most: then any blit or
-// fill is blended straight onto the device, and needs no bands.
-bool simpleClip(QPainter &p);
-// The rows a band may have under the painter's clip.
-inline int bandRowsFor(QPainter &p) { return simpleClip(p) ? 1 << 20 : kBandRows; }
+// The rows a band may have under the painter's clip: fewer, so that a
+// band stays short, where the clip cuts rows into several pieces.
+int bandRowsFor(QPainter &p);
 
 // Calls draw(y, h) for each band of at most `rows` rows down `area`, y from
 // its top; bands outside `visible` (when not null) are left out.

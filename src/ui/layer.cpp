@@ -2,6 +2,7 @@
 
 #include "ui/bands.h"
 #include "ui/blend.h"
+#include "ui/panel.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>
@@ -30,40 +31,21 @@ void LayerEffect::invalidate()
 {
     m_valid = QRegion();
     m_whole = false;
-    m_underValid = QRegion();
+    dropStack();
 }
 
 void LayerEffect::setLive(QWidget *live)
 {
-    if (m_live)
-        m_live->removeEventFilter(this);
     m_live = live;
-    m_underValid = QRegion();
-    if (m_live)
-        m_live->installEventFilter(this);
+    dropStack();
 }
 
 bool LayerEffect::eventFilter(QObject *watched, QEvent *event)
 {
-    // While what lies beneath the live widget is rendered, it paints nothing.
-    return m_hideLive && watched == m_live && event->type() == QEvent::Paint;
-}
-
-QRect LayerEffect::liveRect() const
-{
-    // Only while nothing but its ancestors shares its rectangle: then it is
-    // the last thing painted there, and beneath it is all the rest.
-    if (!m_live || !m_live->isVisible() || !m_widget->isAncestorOf(m_live) || !m_live->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
-        return {};
-    const QRect rect(m_live->mapTo(m_widget, QPoint()), m_live->size());
-    const QList<QWidget *> all = m_widget->findChildren<QWidget *>();
-    for (const QWidget *w : all) {
-        if (w == m_live || w->isAncestorOf(m_live) || !w->isVisible())
-            continue;
-        if (QRect(w->mapTo(m_widget, QPoint()), w->size()).intersects(rect))
-            return {};
-    }
-    return rect;
+    // While what lies beneath the glow is rendered, what is above it paints
+    // nothing.
+    return event->type() == QEvent::Paint && !m_hidden.empty() &&
+           std::find(m_hidden.begin(), m_hidden.end(), watched) != m_hidden.end();
 }
 
 void LayerEffect::sourceChanged(ChangeFlags flags)
@@ -92,19 +74,200 @@ bool LayerEffect::covers(const QRect &area, double dpr) const
     return m_whole ? m_widget->rect().contains(area) : (QRegion(area) - m_valid).isEmpty();
 }
 
-void LayerEffect::compose(QPainter &p, const QRect &area, bool simpleClip) const
+void LayerEffect::compose(QPainter &p, const QRect &area) const
 {
     if (m_opacity <= 0)
         return;
     const double dpr = m_image.devicePixelRatio();
     const double before = p.opacity();
     p.setOpacity(before * m_opacity);
-    forEachBand(area, {}, simpleClip ? std::max(1, area.height()) : kBandRows, [&](int y, int h) {
+    forEachBand(area, {}, kBandRows, [&](int y, int h) {
         const QRect band(area.left(), area.top() + y, area.width(), h);
         p.drawImage(band, m_image,
                     QRectF(band.left() * dpr, band.top() * dpr, band.width() * dpr, band.height() * dpr));
     });
     p.setOpacity(before);
+}
+
+bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
+{
+    if (!m_live || !m_live->isVisible() || !m_widget->isAncestorOf(m_live))
+        return false;
+    QWidget *painter = m_live->parentWidget();
+    const Glow *glow = Glow::of(m_live);
+    // A panel paints its children's glows over its own fill and beneath its
+    // children; other parents paint a glow beneath their own painting.
+    if (glow && !qobject_cast<Panel *>(painter))
+        return false;
+    for (QWidget *a = painter; a != m_widget; a = a->parentWidget())
+        if (a->graphicsEffect())
+            return false;
+    s.painter = painter;
+    s.painterAt = painter == m_widget ? QPoint() : painter->mapTo(m_widget, QPoint());
+    s.live = m_live->geometry().translated(s.painterAt);
+    const QRect need = (glow ? glow->glowRect() | m_live->geometry() : m_live->geometry()) & painter->rect();
+    QRect local = keep.translated(-s.painterAt);
+    if (!local.contains(need)) {
+        // Room for a pulsing glow to grow into, so that its pulse does not
+        // rebuild what is kept at every step it grows.
+        const QRect live = m_live->geometry();
+        const int grow = std::max({live.top() - need.top(), need.bottom() - live.bottom(), 0}) / 2;
+        local = need.adjusted(-grow, -grow, grow, grow) & painter->rect();
+    }
+    s.area = local.translated(s.painterAt) & m_widget->rect();
+    if (s.area.isEmpty())
+        return false;
+    s.above.clear();
+    s.aboveAt.clear();
+    for (QObject *o : painter->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        // Another glow here would be painted in its own order among them.
+        if (const Glow *g = Glow::of(w); g && w != m_live && g->glowRect().intersects(local))
+            return false;
+        if (!w->geometry().intersects(local))
+            continue;
+        if (w->graphicsEffect())
+            return false;
+        s.above.emplace_back(w);
+        s.aboveAt.push_back(w->geometry().translated(s.painterAt));
+    }
+    // Beneath it all only the painter and its ancestors.
+    const QList<QWidget *> all = m_widget->findChildren<QWidget *>();
+    for (const QWidget *w : all) {
+        if (!w->isVisible() || w == painter || w->isAncestorOf(painter) || painter->isAncestorOf(w))
+            continue;
+        if (QRect(w->mapTo(m_widget, QPoint()), w->size()).intersects(s.area))
+            return false;
+    }
+    return true;
+}
+
+void LayerEffect::buildStack(const Stack &s, double dpr)
+{
+    m_stack = s;
+    const int scale = int(dpr);
+    const QRect pixels(m_stack.area.topLeft() * scale, m_stack.area.size() * scale);
+    // Beneath: the area rendered with the glow held and what is above it
+    // painting nothing.
+    for (const QPointer<QWidget> &w : m_stack.above) {
+        m_hidden.emplace_back(w.data());
+        for (QWidget *c : w->findChildren<QWidget *>())
+            m_hidden.emplace_back(c);
+    }
+    for (const QPointer<QWidget> &w : m_hidden)
+        w->installEventFilter(this);
+    Glow *glow = Glow::of(m_live);
+    if (glow)
+        glow->setHeld(true);
+    renderArea(m_stack.area, dpr);
+    if (glow)
+        glow->setHeld(false);
+    for (const QPointer<QWidget> &w : m_hidden)
+        if (w)
+            w->removeEventFilter(this);
+    m_hidden.clear();
+    for (QImage *kept : {&m_beneath, &m_above})
+        if (kept->size() != pixels.size() || kept->devicePixelRatio() != dpr) {
+            *kept = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            kept->setDevicePixelRatio(dpr);
+        }
+    copyPixels(m_image, pixels, m_beneath, QPoint());
+    m_stackValid = true;
+    m_aboveStale = QRegion();
+    refreshAbove(m_stack.area);
+    layStack(m_stack.area);
+}
+
+void LayerEffect::refreshAbove(const QRegion &area)
+{
+    const QRegion part = area & m_stack.area;
+    if (part.isEmpty())
+        return;
+    {
+        QPainter clear(&m_above);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : part)
+            clear.fillRect(r.translated(-m_stack.area.topLeft()), Qt::transparent);
+    }
+    m_rendering = true;
+    for (size_t i = 0; i < m_stack.above.size(); ++i) {
+        const QRect at = m_stack.aboveAt[i];
+        const QRegion local = (part & at).translated(-at.topLeft());
+        if (!local.isEmpty())
+            m_stack.above[i]->render(&m_above, at.topLeft() - m_stack.area.topLeft() + local.boundingRect().topLeft(),
+                                     local, QWidget::DrawChildren);
+    }
+    m_rendering = false;
+    m_aboveStale -= part;
+}
+
+void LayerEffect::layStack(const QRegion &area)
+{
+    // As the painter's repaint would: what lies beneath, the glow, and over
+    // it its children.
+    const int scale = int(m_image.devicePixelRatio());
+    auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    const QPoint origin = m_stack.area.topLeft();
+    for (const QRect &r : area)
+        copyPixels(m_beneath, pixels(r.translated(-origin)), m_image, pixels(r).topLeft());
+    if (const Glow *glow = Glow::of(m_live)) {
+        // A rectangle at a time: under a clip of many rectangles the raster
+        // engine hands even short bands to its threads.
+        QPainter p(&m_image);
+        p.translate(m_stack.painterAt);
+        for (const QRect &r : area) {
+            p.setClipRect(r.translated(-m_stack.painterAt));
+            glow->paint(p);
+        }
+    }
+    for (const QRect &r : area)
+        blendOver(m_image, pixels(r).topLeft(), m_above, pixels(r.translated(-origin)));
+}
+
+bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QWidget *glowOf)
+{
+    if (!m_direct)
+        return false;
+    if (m_stackValid && glowOf != m_live && area.intersects(m_stack.area)) {
+        // The live widget's glow changes nothing kept; a change inside what
+        // is above it, that part of the upper picture; anything else there,
+        // the kept pictures.
+        bool above = false;
+        for (const QPointer<QWidget> &w : m_stack.above)
+            above = above || (!glowOf && w && (w == from || w->isAncestorOf(from)));
+        if (above)
+            m_aboveStale += area & m_stack.area;
+        else
+            dropStack();
+    }
+    return m_direct(area);
+}
+
+bool LayerEffect::renderChanges(const QRegion &area, double dpr)
+{
+    if (!prepare(m_widget->size(), dpr))
+        return false;
+    const QRegion inside = area & m_widget->rect();
+    // Kept at whole pixel ratios only, where a rectangle's pixels are its own.
+    if (inside.isEmpty() || !m_live || dpr != std::floor(dpr))
+        return renderArea(inside, dpr);
+    // A pulsing glow grows and shrinks within the area once kept.
+    Stack now;
+    const bool measured = measureStack(now, m_stackValid ? m_stack.area : QRect());
+    if (m_stackValid && !(measured && now == m_stack))
+        dropStack();
+    if (!measured || !inside.intersects(now.area))
+        return renderArea(inside, dpr);
+    if (m_stackValid) {
+        refreshAbove(m_aboveStale);
+        layStack(inside & m_stack.area);
+    } else {
+        buildStack(now, dpr);
+    }
+    const QRegion rest = inside - m_stack.area;
+    return rest.isEmpty() || renderArea(rest, dpr);
 }
 
 bool LayerEffect::renderArea(const QRegion &area, double dpr)
@@ -114,50 +277,16 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     const QRegion inside = area & m_widget->rect();
     if (inside.isEmpty())
         return true;
-    // What lies beneath the live widget is kept at whole pixel ratios only,
-    // where a rectangle's pixels are its own.
-    const QRect live = dpr == std::floor(dpr) ? liveRect() : QRect();
-    if (live != m_underRect) {
-        m_underRect = live;
-        m_underValid = QRegion();
-    }
-    const int scale = int(dpr);
-    auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
-    auto renderLiveOver = [&](const QRegion &part) {
-        const QRegion local = part.translated(-live.topLeft());
-        m_live->render(&m_image, live.topLeft() + local.boundingRect().topLeft(), local, {});
-    };
-    m_rendering = true;
-    if (!live.isNull() && live.contains(inside.boundingRect()) && (inside - m_underValid).isEmpty()) {
-        // A change in the live widget alone: beneath it as it was, then it.
-        for (const QRect &r : inside)
-            copyPixels(m_under, pixels(r.translated(-live.topLeft())), m_image, pixels(r).topLeft());
-        renderLiveOver(inside);
-        m_rendering = false;
-        return true;
-    }
+    if (m_stackValid && m_hidden.empty() && inside.intersects(m_stack.area))
+        dropStack();
     {
         QPainter clear(&m_image);
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect &r : inside)
             clear.fillRect(r, Qt::transparent);
     }
-    // Everything but the live widget, kept where it lies beneath it; then
-    // the live widget over it.
-    const QRegion liveArea = live.isNull() ? QRegion() : inside & live;
-    m_hideLive = !liveArea.isEmpty();
+    m_rendering = true;
     m_widget->render(&m_image, inside.boundingRect().topLeft(), inside, QWidget::DrawChildren);
-    m_hideLive = false;
-    if (!liveArea.isEmpty()) {
-        if (m_under.size() != pixels(live).size()) {
-            m_under = QImage(pixels(live).size(), QImage::Format_ARGB32_Premultiplied);
-            m_underValid = QRegion();
-        }
-        for (const QRect &r : liveArea)
-            copyPixels(m_image, pixels(r), m_under, pixels(r.translated(-live.topLeft())).topLeft());
-        m_underValid += liveArea;
-        renderLiveOver(liveArea);
-    }
     m_rendering = false;
     if (!m_whole) {
         m_valid += inside;
@@ -166,12 +295,12 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     return true;
 }
 
-void repaint(QWidget *w, const QRegion &area)
+void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {
     QPoint offset;
     for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
         if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
-            if (layer->takeRepaint((area & w->rect()).translated(offset)))
+            if (layer->takeRepaint((area & w->rect()).translated(offset), w, glowOf))
                 return;
             break;
         }
@@ -225,6 +354,8 @@ void LayerEffect::draw(QPainter *painter)
         // Nothing shows; what changed here is rendered once it does.
         m_valid -= area;
         m_whole = false;
+        if (m_stackValid && area.intersects(m_stack.area))
+            dropStack();
         return;
     }
     ++m_captures;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
@@ -36,9 +37,7 @@ public:
     bool covers(const QRect &area, double dpr) const;
     // Draws the picture's `area` (widget coordinates), at the widget's
     // opacity, with `p`, which is set up in the widget's coordinates.
-    // `simpleClip`: p clips to one rectangle at most, and one blit serves
-    // (otherwise it goes in bands, see ui/bands.h).
-    void compose(QPainter &p, const QRect &area, bool simpleClip = false) const;
+    void compose(QPainter &p, const QRect &area) const;
     // The picture itself, in device pixels from the widget's top-left.
     const QImage &image() const { return m_image; }
     // Forgets the picture (a new size, a change that repaints everything).
@@ -57,12 +56,18 @@ public:
     // window's own repaint.
     void setDirectPainter(std::function<bool(const QRegion &)> take) { m_direct = std::move(take); }
 
-    // A widget inside whose own painting changes often (text typed out),
-    // with no children and nothing else over it. The picture keeps what
-    // lies beneath it, so that a change within its rectangle renders that
-    // one widget over a copy instead of the whole tree.
+    // A widget inside whose own painting changes often (text typed out, a
+    // glow pulsing around it). The picture keeps, over the live widget and
+    // its glow, what lies beneath the glow and what lies above it apart, so
+    // that a change there is laid together from those two and the glow
+    // alone instead of rendering the whole tree again.
     void setLive(QWidget *live);
-    bool takeRepaint(const QRegion &area) const { return m_direct && m_direct(area); }
+    // A change asked for straight into the window: `from` is the widget
+    // whose painting changed, `glowOf` the widget whose glow did (then
+    // `from` is the glow's painter).
+    bool takeRepaint(const QRegion &area, const QWidget *from, const QWidget *glowOf);
+    // Renders the areas asked through takeRepaint, as renderArea does.
+    bool renderChanges(const QRegion &area, double dpr);
 
 protected:
     void draw(QPainter *painter) override;
@@ -70,8 +75,28 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
+    // Around the live widget: the area its glow and it cover (widget
+    // coordinates), the widget that paints the glow, and that widget's
+    // children within the area, which are painted over the glow.
+    struct Stack {
+        QRect area;
+        QRect live;
+        QPointer<QWidget> painter;
+        QPoint painterAt;
+        std::vector<QPointer<QWidget>> above;
+        std::vector<QRect> aboveAt;
+        bool operator==(const Stack &o) const
+        {
+            return area == o.area && live == o.live && painter == o.painter && painterAt == o.painterAt &&
+                   above == o.above && aboveAt == o.aboveAt;
+        }
+    };
     bool prepare(const QSize &size, double dpr);
-    QRect liveRect() const;
+    bool measureStack(Stack &s, const QRect &keep = QRect()) const;
+    void buildStack(const Stack &s, double dpr);
+    void refreshAbove(const QRegion &area);
+    void layStack(const QRegion &area);
+    void dropStack() { m_stackValid = false; }
 
     QWidget *m_widget;
     QImage m_image;
@@ -82,15 +107,18 @@ private:
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
     QPointer<QWidget> m_live;
-    bool m_hideLive = false;
-    QImage m_under;       // beneath the live widget, device pixels of m_underRect
-    QRect m_underRect;    // the live widget's rectangle when m_under was taken
-    QRegion m_underValid; // widget coordinates
+    std::vector<QPointer<QWidget>> m_hidden; // painting nothing while the stack's beneath is rendered
+    Stack m_stack;
+    bool m_stackValid = false;
+    QImage m_beneath; // device pixels of m_stack.area: everything but the glow and what is above it
+    QImage m_above;   // the same area: the painter's children there, over clear pixels
+    QRegion m_aboveStale; // widget coordinates: m_above is behind the widgets there
 };
 
 // Asks for `area` (in w's coordinates) to be repainted: by the direct
 // painter of a picture `w` lies in, when it takes it, else by w->update.
-void repaint(QWidget *w, const QRegion &area);
+// `glowOf`: the change is the glow of that child of w.
+void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf = nullptr);
 inline void repaint(QWidget *w) { repaint(w, QRegion(w->rect())); }
 
 } // namespace ui

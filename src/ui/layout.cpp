@@ -383,6 +383,9 @@ CenteredColumn::CenteredColumn(int maxWidth, int padding, QWidget *parent)
 {
     m_layout->setSpacing(0);
     updateMargins();
+    // It paints nothing of its own and its items repaint where they move:
+    // a page that grows (text typed out) repaints only what it gains.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void CenteredColumn::setPadding(int padding)

@@ -120,11 +120,13 @@ QRect Glow::glowRect() const
 void Glow::updateArea(const QRect &area)
 {
     if (m_parent && !area.isEmpty())
-        repaint(m_parent, area);
+        repaint(m_parent, area, m_widget);
 }
 
 void Glow::paint(QPainter &p) const
 {
+    if (m_held)
+        return;
     if (!m_widget->isVisible() && !m_widget->isVisibleTo(m_widget->parentWidget()))
         return;
     if (m_widget->isHidden())

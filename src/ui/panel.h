@@ -44,6 +44,10 @@ public:
 
     QRect glowRect() const; // in the parent's coordinates
     const BoxShadow &shadow() const { return m_shadow; }
+    // Paints the glow with `p`, set up in the parent's coordinates.
+    void paint(QPainter &p) const;
+    // While held, the parent's painting leaves the glow out.
+    void setHeld(bool held) { m_held = held; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,7 +55,6 @@ protected:
 private:
     explicit Glow(QWidget *w);
     void attachToParent();
-    void paint(QPainter &p) const;
     void updateArea(const QRect &area);
 
     QWidget *m_widget;
@@ -59,6 +62,7 @@ private:
     BoxShadow m_shadow;
     double m_radius = 0;
     QRect m_lastRect;
+    bool m_held = false;
 };
 
 // A box with a decoration (fill, border, corners, glow) around a layout.

@@ -11,6 +11,7 @@
 #include "ui/text_scale.h"
 #include "utils/frame_probe.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QBackingStore>
 #include <QGlyphRun>
@@ -390,8 +391,15 @@ void TerminalWidget::setView(const TypewriterView &v)
         const QSize before = m_layout ? QSize(m_layoutWidth, int(m_layoutHeight)) : QSize();
         const TypedLayout &layout = layoutFor(width());
         if (QSize(m_layoutWidth, int(m_layoutHeight)) != before ||
-            (!fitsUnwrapped(layout, width()) && sizeHint().width() > width()))
+            (!fitsUnwrapped(layout, width()) && sizeHint().width() > width())) {
             updateGeometry();
+            // Settled now, up to the window: each layout pass hands the
+            // next one up to the following turn of the event loop, and each
+            // would come with a repaint of its own (the box, then what it
+            // moves, then the scrolled page that grows with it).
+            for (const QWidget *a = this; a; a = a->parentWidget())
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
     }
     // Asked through the content's layer, when there is one: its owner
     // paints the change with the rain's next strips.
@@ -698,7 +706,7 @@ public:
     {
         auto it = m_cache.find(key);
         if (it != m_cache.end())
-            return *it;
+            return it->clear;
         // A resize brings new offsets, resets new characters: a bounded
         // cache, started afresh when full.
         if (m_cache.size() >= 256)
@@ -722,11 +730,30 @@ public:
             }
         }
         img.setDevicePixelRatio(dpr);
-        return *m_cache.insert(key, std::move(img));
+        return m_cache.insert(key, Column{std::move(img), {}, 0})->clear;
+    }
+    // The same column laid over an opaque backdrop, as a strip that holds
+    // only this drop shows it.
+    const QImage &onBackdrop(const ColumnKey &key, double dpr, QRgb backdrop)
+    {
+        const QImage &clear = column(key, dpr);
+        Column &c = *m_cache.find(key);
+        if (c.opaque.isNull() || c.backdrop != backdrop) {
+            c.opaque = QImage(clear.size(), QImage::Format_ARGB32_Premultiplied);
+            ui::fillOpaque(c.opaque, c.opaque.rect(), backdrop);
+            ui::blendOver(c.opaque, QPoint(), clear, clear.rect());
+            c.backdrop = backdrop;
+        }
+        return c.opaque;
     }
 
 private:
-    QHash<ColumnKey, QImage> m_cache;
+    struct Column {
+        QImage clear;
+        QImage opaque;
+        QRgb backdrop;
+    };
+    QHash<ColumnKey, Column> m_cache;
 };
 
 // Where a drop's column lands, in device pixels, and which column it is:
@@ -768,7 +795,7 @@ QRectF MatrixPainter::dropBounds(const MatrixDrop &drop, const QSizeF &size)
     return QRectF(drop.x * size.width(), top, cell.width(), bottom - top);
 }
 
-void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip, bool simpleClip) const
+void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip) const
 {
     const double dpr = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
     ColumnSprites &sprites = ColumnSprites::get();
@@ -778,13 +805,9 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
             continue;
         const QPoint at = placeDrop(d, size, dpr, key);
         const QImage &column = sprites.column(key, dpr);
-        if (simpleClip) {
-            canvas.drawImage(QPointF(at.x() / dpr, at.y() / dpr), column);
-            continue;
-        }
         // In bands of rows, each short enough that the raster engine blends
-        // it on this thread whatever the clip (see ui/bands.h); bands the
-        // clip leaves out are skipped.
+        // it on this thread (see ui/bands.h); bands the clip leaves out are
+        // skipped.
         const int bandPixels = int(ui::kBandRows * dpr);
         for (int y = 0; y < column.height(); y += bandPixels) {
             const int h = std::min(bandPixels, column.height() - y);
@@ -796,12 +819,35 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
     }
 }
 
-void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip) const
+void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip,
+                          QRgb backdrop) const
 {
     ColumnSprites &sprites = ColumnSprites::get();
-    ColumnKey key{};
     const QRectF reach(clip.left() / double(dpr), clip.top() / double(dpr), clip.width() / double(dpr),
                        clip.height() / double(dpr));
+    std::array<const MatrixDrop *, 4> inside{};
+    size_t count = 0;
+    for (const MatrixDrop &d : drops) {
+        if (!dropBounds(d, size).intersects(reach))
+            continue;
+        if (count < inside.size())
+            inside[count] = &d;
+        ++count;
+    }
+    ColumnKey key{};
+    if (count == 1) {
+        // One drop: its column as it lies on the backdrop, and the backdrop
+        // around it.
+        const QPoint at = placeDrop(*inside[0], size, dpr, key);
+        const QImage &column = sprites.onBackdrop(key, dpr, backdrop);
+        const QRect part = QRect(at, column.size()) & clip;
+        for (const QRect &r : QRegion(clip) - part)
+            ui::fillOpaque(target, r.translated(origin), backdrop);
+        if (!part.isEmpty())
+            ui::copyPixels(column, part.translated(-at), target, origin + part.topLeft());
+        return;
+    }
+    ui::fillOpaque(target, clip.translated(origin), backdrop);
     for (const MatrixDrop &d : drops) {
         if (!dropBounds(d, size).intersects(reach))
             continue;
@@ -1031,7 +1077,7 @@ bool MatrixBackground::paintStrips()
     if (content && (!m_layer || m_child->geometry() != rect()))
         return false;
     // What changed in the content is rendered into its layer first.
-    if (!m_pendingContent.isEmpty() && (!content || !m_layer->renderArea(m_pendingContent, dpr)))
+    if (!m_pendingContent.isEmpty() && (!content || !m_layer->renderChanges(m_pendingContent, dpr)))
         return false;
     // Painted one rectangle at a time, not as their union: as a region the
     // strips of drops at different heights fall into many small bands.
@@ -1073,8 +1119,7 @@ bool MatrixBackground::paintStrips()
             const QPoint origin = offset * whole;
             auto pixels = [whole](const QRect &a) { return QRect(a.topLeft() * whole, a.size() * whole); };
             const QRect strip = pixels(r);
-            ui::fillOpaque(*image, strip.translated(origin), m_backdrop.rgb());
-            rain.blend(*image, origin, QSizeF(size()), whole, strip);
+            rain.blend(*image, origin, QSizeF(size()), whole, strip, m_backdrop.rgb());
             if (const QRect over = pixels(r & ink); !over.isEmpty())
                 ui::blendOver(*image, origin + over.topLeft(), m_layer->image(), over);
             continue;
@@ -1083,13 +1128,13 @@ bool MatrixBackground::paintStrips()
             painter.emplace(device);
             painter->translate(offset);
         }
-        // Under a single rectangle, so the engine blends straight onto the
-        // buffer.
+        // Under a single rectangle: under many, the engine's blends take
+        // each rectangle's share of a row apart.
         painter->setClipRect(r);
         painter->fillRect(r, m_backdrop);
-        rain.draw(*painter, QSizeF(size()), r, true);
+        rain.draw(*painter, QSizeF(size()), r);
         if (const QRect over = r & ink; !over.isEmpty())
-            m_layer->compose(*painter, over, true);
+            m_layer->compose(*painter, over);
     }
     painter.reset();
     store->endPaint();

@@ -181,15 +181,15 @@ public:
     // One frame: advance every drop, then draw them.
     void paint(QPainter &canvas, const QSizeF &size);
     void advance();
-    // Draws the drops that reach into `clip` (all of them when it is null).
-    // `simpleClip` says the painter clips to one rectangle at most: each
-    // drop is then one blit, where under a many-rectangle clip it goes in
-    // bands of rows that keep the raster engine on this thread.
-    void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect(), bool simpleClip = false) const;
-    // The same pixels laid straight onto an image: the drops that reach
-    // into `clip` (device pixels of an area of `size` at whole pixel ratio
-    // `dpr`), that area's origin at `origin` in the image.
-    void blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip) const;
+    // Draws the drops that reach into `clip` (all of them when it is null),
+    // each in bands of rows that keep the raster engine on this thread.
+    void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect()) const;
+    // The same pixels laid straight onto an image: `clip` (device pixels of
+    // an area of `size` at whole pixel ratio `dpr`, whose origin lies at
+    // `origin` in the image) filled with the opaque `backdrop` and the
+    // drops that reach into it drawn over.
+    void blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip,
+               QRgb backdrop) const;
     // Where a drop's characters are drawn in an area of this size.
     static QRectF dropBounds(const MatrixDrop &drop, const QSizeF &size);
     static int alphaFor(int j);
