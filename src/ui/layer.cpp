@@ -168,16 +168,45 @@ void LayerEffect::buildStack(const Stack &s, double dpr)
         if (w)
             w->removeEventFilter(this);
     m_hidden.clear();
-    for (QImage *kept : {&m_beneath, &m_above})
-        if (kept->size() != pixels.size() || kept->devicePixelRatio() != dpr) {
-            *kept = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    // Kept pictures only ever grow: the area changes as the text grows,
+    // and a new allocation each time would be fresh pages to fault in.
+    for (QImage *kept : {&m_beneath, &m_glowed, &m_above})
+        if (kept->width() < pixels.width() || kept->height() < pixels.height() || kept->devicePixelRatio() != dpr) {
+            *kept = QImage(pixels.size().expandedTo(kept->size()), QImage::Format_ARGB32_Premultiplied);
             kept->setDevicePixelRatio(dpr);
         }
     copyPixels(m_image, pixels, m_beneath, QPoint());
     m_stackValid = true;
     m_aboveStale = QRegion();
+    m_glowStale = QRegion();
+    refreshGlow(m_stack.area);
     refreshAbove(m_stack.area);
     layStack(m_stack.area);
+}
+
+void LayerEffect::refreshGlow(const QRegion &area)
+{
+    // The glow over what lies beneath it, kept so that typing over it lays
+    // no glow again.
+    const QRegion part = area & m_stack.area;
+    if (part.isEmpty())
+        return;
+    const int scale = int(m_image.devicePixelRatio());
+    auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    const QPoint origin = m_stack.area.topLeft();
+    for (const QRect &r : part)
+        copyPixels(m_beneath, pixels(r.translated(-origin)), m_glowed, pixels(r.translated(-origin)).topLeft());
+    if (const Glow *glow = Glow::of(m_live)) {
+        // A rectangle at a time: under a clip of many rectangles the raster
+        // engine hands even short bands to its threads.
+        QPainter p(&m_glowed);
+        p.translate(m_stack.painterAt - origin);
+        for (const QRect &r : part) {
+            p.setClipRect(r.translated(-m_stack.painterAt));
+            glow->paint(p);
+        }
+    }
+    m_glowStale -= part;
 }
 
 void LayerEffect::refreshAbove(const QRegion &area)
@@ -210,30 +239,22 @@ void LayerEffect::layStack(const QRegion &area)
     const int scale = int(m_image.devicePixelRatio());
     auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
     const QPoint origin = m_stack.area.topLeft();
-    for (const QRect &r : area)
-        copyPixels(m_beneath, pixels(r.translated(-origin)), m_image, pixels(r).topLeft());
-    if (const Glow *glow = Glow::of(m_live)) {
-        // A rectangle at a time: under a clip of many rectangles the raster
-        // engine hands even short bands to its threads.
-        QPainter p(&m_image);
-        p.translate(m_stack.painterAt);
-        for (const QRect &r : area) {
-            p.setClipRect(r.translated(-m_stack.painterAt));
-            glow->paint(p);
-        }
-    }
-    for (const QRect &r : area)
+    for (const QRect &r : area) {
+        copyPixels(m_glowed, pixels(r.translated(-origin)), m_image, pixels(r).topLeft());
         blendOver(m_image, pixels(r).topLeft(), m_above, pixels(r.translated(-origin)));
+    }
 }
 
 bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QWidget *glowOf)
 {
     if (!m_direct)
         return false;
-    if (m_stackValid && glowOf != m_live && area.intersects(m_stack.area)) {
-        // The live widget's glow changes nothing kept; a change inside what
-        // is above it, that part of the upper picture; anything else there,
-        // the kept pictures.
+    // The live widget's glow changes that part of the glow's picture; a
+    // change inside what is above the glow, that part of the upper picture;
+    // anything else there, what lies beneath: all is taken anew.
+    if (m_stackValid && glowOf == m_live) {
+        m_glowStale += area & m_stack.area;
+    } else if (m_stackValid && area.intersects(m_stack.area)) {
         bool above = false;
         for (const QPointer<QWidget> &w : m_stack.above)
             above = above || (!glowOf && w && (w == from || w->isAncestorOf(from)));
@@ -261,6 +282,7 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     if (!measured || !inside.intersects(now.area))
         return renderArea(inside, dpr);
     if (m_stackValid) {
+        refreshGlow(m_glowStale);
         refreshAbove(m_aboveStale);
         layStack(inside & m_stack.area);
     } else {

@@ -94,6 +94,7 @@ private:
     bool prepare(const QSize &size, double dpr);
     bool measureStack(Stack &s, const QRect &keep = QRect()) const;
     void buildStack(const Stack &s, double dpr);
+    void refreshGlow(const QRegion &area);
     void refreshAbove(const QRegion &area);
     void layStack(const QRegion &area);
     void dropStack() { m_stackValid = false; }
@@ -110,8 +111,11 @@ private:
     std::vector<QPointer<QWidget>> m_hidden; // painting nothing while the stack's beneath is rendered
     Stack m_stack;
     bool m_stackValid = false;
-    QImage m_beneath; // device pixels of m_stack.area: everything but the glow and what is above it
-    QImage m_above;   // the same area: the painter's children there, over clear pixels
+    // Device pixels of m_stack.area, from each one's top-left corner:
+    QImage m_beneath; // everything but the glow and what is above it
+    QImage m_glowed;  // the glow over m_beneath
+    QImage m_above;   // the painter's children there, over clear pixels
+    QRegion m_glowStale;  // widget coordinates: m_glowed is behind the glow there
     QRegion m_aboveStale; // widget coordinates: m_above is behind the widgets there
 };
 

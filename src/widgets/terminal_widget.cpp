@@ -36,15 +36,6 @@ QColor rgba(QRgb v) { return QColor::fromRgba(v); }
 // ---------------------------------------------------------------------------
 // Typewriter
 
-namespace {
-// QTextLayout breaks lines at U+2028 only; the swap keeps every offset.
-QString forLayout(QString text)
-{
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
-}
-} // namespace
-
 // The shown text laid out a paragraph at a time: typing appends to the last
 // paragraph only, so the ones above keep their shaping from step to step.
 // Positions are those of the whole text, line breaks included.
@@ -112,6 +103,14 @@ public:
         return lineCount() - 1;
     }
     double height() const { return m_height; }
+    // The longest line's advance.
+    double widest() const
+    {
+        double w = 0;
+        for (const Line &l : m_lines)
+            w = std::max(w, l.line.horizontalAdvance());
+        return w;
+    }
 
 private:
     struct Paragraph {
@@ -443,32 +442,36 @@ TypedLayout &TerminalWidget::layoutFor(int width) const
     return *m_layout;
 }
 
-namespace {
-// Lays out the shown text at a width (< 0: unwrapped) and returns its size.
-QSizeF measure(const QString &text, const QFont &font, int width)
+const TypedLayout &TerminalWidget::measured(int width) const
 {
-    QTextLayout layout(text, font);
-    QTextOption opt(Qt::AlignLeft);
-    opt.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(opt);
-    layout.beginLayout();
-    double y = 0, w = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width < 0 ? 1e6 : std::max(1, width));
-        y += line.height();
-        w = std::max(w, line.horizontalAdvance());
+    // A layout pass asks the height at several widths, and the size hint
+    // the unwrapped width: each width keeps its own layout, which typing
+    // changes a paragraph at a time like the one shown.
+    const double scale = ui::TextScale::instance().factor();
+    Measured *slot = nullptr;
+    for (Measured &m : m_measured)
+        if (m.layout && m.width == width)
+            slot = &m;
+    if (!slot) {
+        slot = &m_measured[size_t(m_nextMeasured)];
+        m_nextMeasured = (m_nextMeasured + 1) % int(m_measured.size());
+        if (!slot->layout)
+            slot->layout = std::make_unique<TypedLayout>();
+        slot->width = width;
+        slot->shown = -1;
     }
-    layout.endLayout();
-    return QSizeF(w, y);
+    if (slot->shown != m_view.shown || slot->scale != scale) {
+        slot->layout->layOut(shownText() + kCursor, AppTheme::terminalOutput().font(scale), width);
+        slot->shown = m_view.shown;
+        slot->scale = scale;
+    }
+    return *slot->layout;
 }
-} // namespace
 
 QSize TerminalWidget::sizeHint() const
 {
     // Unconstrained: as wide as the longest line of what is shown.
-    const QFont font = AppTheme::terminalOutput().font(ui::TextScale::instance().factor());
-    const QSizeF s = measure(forLayout(shownText() + kCursor), font, -1);
-    const int width = int(std::ceil(s.width())) + 1;
+    const int width = int(std::ceil(measured(-1).widest())) + 1;
     return QSize(width, heightForWidth(width));
 }
 
@@ -482,8 +485,7 @@ int TerminalWidget::heightForWidth(int w) const
 {
     if (w == m_layoutWidth && m_layout && m_layoutShown == m_view.shown)
         return int(std::ceil(m_layoutHeight));
-    const QFont font = AppTheme::terminalOutput().font(ui::TextScale::instance().factor());
-    return int(std::ceil(measure(forLayout(shownText() + kCursor), font, w).height()));
+    return int(std::ceil(measured(w).height()));
 }
 
 void TerminalWidget::paintEvent(QPaintEvent *e)
@@ -502,11 +504,20 @@ void TerminalWidget::paintEvent(QPaintEvent *e)
         const int length = std::min(line.textLength(), drawn - line.textStart());
         if (length <= 0)
             continue;
-        if (length == line.textLength()) {
+        // Typing repaints a cell or two: only the characters there, and two
+        // more each side for glyphs that ink past their cells.
+        int from = line.line.textStart(), to = from + length;
+        if (area.left() > 0 || area.right() < width() - 1) {
+            from = std::max(from, line.line.xToCursor(area.left()) - 2);
+            to = std::min(to, line.line.xToCursor(area.right() + 1) + 2);
+        }
+        if (from >= to)
+            continue;
+        if (from == line.line.textStart() && to - from == line.textLength()) {
             line.line.draw(&p, QPointF(0, line.top));
             continue;
         }
-        for (const QGlyphRun &run : line.line.glyphRuns(line.line.textStart(), length))
+        for (const QGlyphRun &run : line.line.glyphRuns(from, to - from))
             p.drawGlyphRun(QPointF(0, line.top), run);
     }
 }

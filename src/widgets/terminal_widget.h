@@ -103,6 +103,15 @@ private:
     mutable double m_layoutScale = 0;
     mutable int m_layoutShown = -1;
     mutable double m_layoutHeight = 0;
+    const TypedLayout &measured(int width) const;
+    struct Measured {
+        int width = -2;
+        int shown = -1;
+        double scale = 0;
+        std::unique_ptr<TypedLayout> layout;
+    };
+    mutable std::array<Measured, 4> m_measured;
+    mutable int m_nextMeasured = 0;
 };
 
 // One plain line of terminal text in a given style; wraps when too wide.
