@@ -230,6 +230,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // What lies beneath the banner's glow changes by itself: the welcome
     // box's own glow brightens, with nothing else repainted.
     QTest::newRow("glow beneath the banner's changes") << QSize(1280, 800) << 17500 << 30 << QStringLiteral("reglow");
+    // A line within the banner's glow is repainted by the window itself.
+    QTest::newRow("line under the banner restyled") << QSize(1280, 800) << 17500 << 30 << QStringLiteral("restyle");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -258,6 +260,11 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         if (doing == QLatin1String("reglow") && f == 4) {
             auto *welcome = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"));
             ui::Glow::set(welcome, ui::BoxShadow{QColor(0, 255, 0, 160), 20, 2, {}}, 8);
+        }
+        if (doing == QLatin1String("restyle") && f == 4) {
+            auto *status = t.home->findChildren<TerminalLine *>().value(0);
+            QVERIFY(status);
+            status->setStyle(status->style().withColor(Qt::white));
         }
         t.clock.advance(16);
         // Every other frame: a pixel left stale stays so until repainted.

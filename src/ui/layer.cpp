@@ -144,13 +144,10 @@ bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
     return true;
 }
 
-void LayerEffect::buildStack(const Stack &s, double dpr)
+void LayerEffect::renderBeneath(const QRegion &area)
 {
-    m_stack = s;
-    const int scale = int(dpr);
-    const QRect pixels(m_stack.area.topLeft() * scale, m_stack.area.size() * scale);
-    // Beneath: the area rendered with the glow held and what is above it
-    // painting nothing.
+    // The area rendered with the glow held and what is above it painting
+    // nothing, then kept.
     for (const QPointer<QWidget> &w : m_stack.above) {
         m_hidden.emplace_back(w.data());
         for (QWidget *c : w->findChildren<QWidget *>())
@@ -161,21 +158,33 @@ void LayerEffect::buildStack(const Stack &s, double dpr)
     Glow *glow = Glow::of(m_live);
     if (glow)
         glow->setHeld(true);
-    renderArea(m_stack.area, dpr);
+    renderPlain(area);
     if (glow)
         glow->setHeld(false);
     for (const QPointer<QWidget> &w : m_hidden)
         if (w)
             w->removeEventFilter(this);
     m_hidden.clear();
-    // Kept pictures only ever grow: the area changes as the text grows,
-    // and a new allocation each time would be fresh pages to fault in.
+    const int scale = int(m_image.devicePixelRatio());
+    const QPoint origin = m_stack.area.topLeft();
+    for (const QRect &r : area)
+        copyPixels(m_image, QRect(r.topLeft() * scale, r.size() * scale), m_beneath, (r.topLeft() - origin) * scale);
+}
+
+void LayerEffect::buildStack(const Stack &s, double dpr)
+{
+    m_stack = s;
+    const QSize pixels = m_stack.area.size() * int(dpr);
+    // Kept pictures only ever grow, and by more than asked: the area grows
+    // with the text line by line, and a new allocation each time would be
+    // fresh pages to fault in.
     for (QImage *kept : {&m_beneath, &m_glowed, &m_above})
         if (kept->width() < pixels.width() || kept->height() < pixels.height() || kept->devicePixelRatio() != dpr) {
-            *kept = QImage(pixels.size().expandedTo(kept->size()), QImage::Format_ARGB32_Premultiplied);
+            const QSize room = pixels + pixels / 4;
+            *kept = QImage(room.expandedTo(kept->size()), QImage::Format_ARGB32_Premultiplied);
             kept->setDevicePixelRatio(dpr);
         }
-    copyPixels(m_image, pixels, m_beneath, QPoint());
+    renderBeneath(m_stack.area);
     m_stackValid = true;
     m_aboveStale = QRegion();
     m_glowStale = QRegion();
@@ -266,28 +275,26 @@ bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QW
     return m_direct(area);
 }
 
+bool LayerEffect::stackFor(const QRegion &area, double dpr, Stack &now) const
+{
+    // Kept at whole pixel ratios only, where a rectangle's pixels are its
+    // own; a pulsing glow grows and shrinks within the area once kept.
+    return m_live && m_hidden.empty() && dpr == std::floor(dpr) &&
+           measureStack(now, m_stackValid ? m_stack.area : QRect()) && area.intersects(now.area);
+}
+
 bool LayerEffect::renderChanges(const QRegion &area, double dpr)
 {
     if (!prepare(m_widget->size(), dpr))
         return false;
     const QRegion inside = area & m_widget->rect();
-    // Kept at whole pixel ratios only, where a rectangle's pixels are its own.
-    if (inside.isEmpty() || !m_live || dpr != std::floor(dpr))
-        return renderArea(inside, dpr);
-    // A pulsing glow grows and shrinks within the area once kept.
     Stack now;
-    const bool measured = measureStack(now, m_stackValid ? m_stack.area : QRect());
-    if (m_stackValid && !(measured && now == m_stack))
-        dropStack();
-    if (!measured || !inside.intersects(now.area))
+    if (!m_stackValid || !stackFor(inside, dpr, now) || !(now == m_stack))
         return renderArea(inside, dpr);
-    if (m_stackValid) {
-        refreshGlow(m_glowStale);
-        refreshAbove(m_aboveStale);
-        layStack(inside & m_stack.area);
-    } else {
-        buildStack(now, dpr);
-    }
+    // Only what the kept pictures were told of changed there.
+    refreshGlow(m_glowStale);
+    refreshAbove(m_aboveStale);
+    layStack(inside & m_stack.area);
     const QRegion rest = inside - m_stack.area;
     return rest.isEmpty() || renderArea(rest, dpr);
 }
@@ -296,25 +303,48 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
 {
     if (!prepare(m_widget->size(), dpr))
         return false;
-    const QRegion inside = area & m_widget->rect();
+    QRegion inside = area & m_widget->rect();
     if (inside.isEmpty())
         return true;
-    if (m_stackValid && m_hidden.empty() && inside.intersects(m_stack.area))
+    // Around the live widget anything may have changed: what lies beneath
+    // is rendered again there, and the glow and what is above laid anew.
+    Stack now;
+    if (stackFor(inside, dpr, now)) {
+        if (!m_stackValid || !(now == m_stack)) {
+            buildStack(now, dpr);
+        } else {
+            const QRegion part = inside & m_stack.area;
+            renderBeneath(part);
+            m_glowStale += part;
+            m_aboveStale += part;
+            refreshGlow(m_glowStale);
+            refreshAbove(m_aboveStale);
+            layStack(part);
+        }
+        inside -= m_stack.area;
+    } else if (m_stackValid && m_hidden.empty() && inside.intersects(m_stack.area)) {
         dropStack();
+    }
+    if (!inside.isEmpty())
+        renderPlain(inside);
+    return true;
+}
+
+void LayerEffect::renderPlain(const QRegion &area)
+{
     {
         QPainter clear(&m_image);
         clear.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &r : inside)
+        for (const QRect &r : area)
             clear.fillRect(r, Qt::transparent);
     }
     m_rendering = true;
-    m_widget->render(&m_image, inside.boundingRect().topLeft(), inside, QWidget::DrawChildren);
+    m_widget->render(&m_image, area.boundingRect().topLeft(), area, QWidget::DrawChildren);
     m_rendering = false;
     if (!m_whole) {
-        m_valid += inside;
+        m_valid += area;
         m_whole = m_valid == QRegion(m_widget->rect());
     }
-    return true;
 }
 
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)

@@ -93,7 +93,10 @@ private:
     };
     bool prepare(const QSize &size, double dpr);
     bool measureStack(Stack &s, const QRect &keep = QRect()) const;
+    bool stackFor(const QRegion &area, double dpr, Stack &now) const;
     void buildStack(const Stack &s, double dpr);
+    void renderBeneath(const QRegion &area);
+    void renderPlain(const QRegion &area);
     void refreshGlow(const QRegion &area);
     void refreshAbove(const QRegion &area);
     void layStack(const QRegion &area);
