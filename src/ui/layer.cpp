@@ -233,9 +233,19 @@ void LayerEffect::refreshAbove(const QRegion &area)
     for (size_t i = 0; i < m_stack.above.size(); ++i) {
         const QRect at = m_stack.aboveAt[i];
         const QRegion local = (part & at).translated(-at.topLeft());
-        if (!local.isEmpty())
-            m_stack.above[i]->render(&m_above, at.topLeft() - m_stack.area.topLeft() + local.boundingRect().topLeft(),
-                                     local, QWidget::DrawChildren);
+        if (local.isEmpty())
+            continue;
+        if (m_stack.above[i] == m_live && m_livePainter) {
+            QPainter p(&m_above);
+            p.translate(at.topLeft() - m_stack.area.topLeft());
+            for (const QRect &r : local) {
+                p.setClipRect(r);
+                m_livePainter(p, r);
+            }
+            continue;
+        }
+        m_stack.above[i]->render(&m_above, at.topLeft() - m_stack.area.topLeft() + local.boundingRect().topLeft(),
+                                 local, QWidget::DrawChildren);
     }
     m_rendering = false;
     m_aboveStale -= part;

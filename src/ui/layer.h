@@ -62,6 +62,10 @@ public:
     // that a change there is laid together from those two and the glow
     // alone instead of rendering the whole tree again.
     void setLive(QWidget *live);
+    // Draws the live widget's own pixels for a rectangle of it (its
+    // coordinates) with a painter set up in its coordinates, as its paint
+    // event would; without one it is rendered like any other widget.
+    void setLivePainter(std::function<void(QPainter &, const QRect &)> paint) { m_livePainter = std::move(paint); }
     // A change asked for straight into the window: `from` is the widget
     // whose painting changed, `glowOf` the widget whose glow did (then
     // `from` is the glow's painter).
@@ -111,6 +115,7 @@ private:
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
     QPointer<QWidget> m_live;
+    std::function<void(QPainter &, const QRect &)> m_livePainter;
     std::vector<QPointer<QWidget>> m_hidden; // painting nothing while the stack's beneath is rendered
     Stack m_stack;
     bool m_stackValid = false;

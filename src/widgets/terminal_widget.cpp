@@ -491,12 +491,16 @@ int TerminalWidget::heightForWidth(int w) const
 void TerminalWidget::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
+    paintArea(p, e->rect());
+}
+
+void TerminalWidget::paintArea(QPainter &p, const QRect &area) const
+{
     const TypedLayout &layout = layoutFor(width());
     p.setPen(AppTheme::terminalOutput().color);
     // Only the lines the repaint reaches; a hidden cursor keeps its place
     // but is not drawn.
     const int drawn = layout.text().size() - (m_view.cursorVisible ? 0 : int(kCursor.size()));
-    const QRect area = e->rect();
     for (int i = 0; i < layout.lineCount(); ++i) {
         const TypedLayout::Line &line = layout.lineAt(i);
         if (line.y() > area.bottom() + 1 || line.y() + line.height() < area.top())
@@ -980,7 +984,18 @@ void MatrixBackground::setLive(QWidget *live)
 {
     m_live = live;
     if (m_layer)
-        m_layer->setLive(live);
+        attachLive();
+}
+
+void MatrixBackground::attachLive()
+{
+    m_layer->setLive(m_live);
+    // The typed text is drawn into the layer as its paint event draws it,
+    // without a render of the widget around each cell or two.
+    if (auto *typed = qobject_cast<TerminalWidget *>(m_live.data()))
+        m_layer->setLivePainter([typed](QPainter &p, const QRect &area) { typed->paintArea(p, area); });
+    else
+        m_layer->setLivePainter({});
 }
 
 void MatrixBackground::attachLayer()
@@ -988,7 +1003,7 @@ void MatrixBackground::attachLayer()
     if (!m_backdrop.isValid() || !m_child || m_layer)
         return;
     m_layer = new ui::LayerEffect(m_child);
-    m_layer->setLive(m_live);
+    attachLive();
     // Changes inside the content (typing, a pulsing glow) come with the
     // next strips: one pass paints both, the window's own stays idle.
     m_layer->setDirectPainter([this](const QRegion &area) {

@@ -65,6 +65,9 @@ public:
     QString shownText() const;
     bool cursorVisible() const { return m_view.cursorVisible; }
     double glowValue() const;
+    // Draws the text's pixels within `area` (widget coordinates) with `p`,
+    // set up in the widget's coordinates, as a repaint of that area would.
+    void paintArea(QPainter &p, const QRect &area) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -240,6 +243,7 @@ private:
     void updateRunning();
     void freeze();
     void attachLayer();
+    void attachLive();
     bool paintStrips();
     static void mergeOverlapping(std::vector<QRect> &rects);
     QRect contentInk() const;
