@@ -16,6 +16,8 @@ private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }
     void cachedDrawingMatchesDirect_data();
     void cachedDrawingMatchesDirect();
+    void panelOfAnySizeMatchesDirect_data();
+    void panelOfAnySizeMatchesDirect();
     void bandsPaintWhatOneCallPaints_data();
     void bandsPaintWhatOneCallPaints();
     void glowFollowsTheGaussianProfile_data();
@@ -124,6 +126,79 @@ void UiTest::cachedDrawingMatchesDirect()
     QCOMPARE(painted, cached ? 1 : 2);
     QVERIFY2(maxDifference(direct, viaCache) <= (cached ? 2 : 0),
              qPrintable(QString::number(maxDifference(direct, viaCache))));
+}
+
+void UiTest::panelOfAnySizeMatchesDirect_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("border");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<double>("dpr");
+    const QColor panel = QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.8f);
+    QTest::newRow("welcome box, wider than one piece") << QSize(700, 310) << 8.0 << 1.0 << panel << 1.0;
+    QTest::newRow("the same a line taller") << QSize(700, 328) << 8.0 << 1.0 << panel << 1.0;
+    QTest::newRow("card, thick border") << QSize(333, 141) << 12.0 << 2.0 << QColor(10, 10, 10, 230) << 1.0;
+    QTest::newRow("square corners") << QSize(260, 40) << 0.0 << 1.0 << panel << 1.0;
+    QTest::newRow("border only") << QSize(300, 90) << 8.0 << 1.0 << QColor(Qt::transparent) << 1.0;
+    QTest::newRow("just past the corners") << QSize(20, 20) << 8.0 << 1.0 << panel << 1.0;
+    QTest::newRow("smaller than its corners") << QSize(12, 30) << 8.0 << 1.0 << panel << 1.0;
+    QTest::newRow("pixel ratio 2") << QSize(300, 150) << 8.0 << 1.0 << panel << 2.0;
+}
+
+// A box's decoration is drawn from one picture of its corners and edges
+// whatever its size: every pixel is what a picture of the whole box gives.
+void UiTest::panelOfAnySizeMatchesDirect()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, radius);
+    QFETCH(double, border);
+    QFETCH(QColor, fill);
+    QFETCH(double, dpr);
+    ui::BoxDecoration deco;
+    deco.fill = fill;
+    deco.borderColor = QColor(0, 255, 65);
+    deco.borderWidth = border;
+    deco.radius = radius;
+    const QRectF box(QPointF(7, 5), QSizeF(size));
+    auto background = [&] {
+        QImage img((size + QSize(20, 20)) * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        for (int y = 0; y < img.height(); y += 6)
+            p.fillRect(QRect(0, y, img.width(), 3), QColor(0, 40 + y % 200, 0));
+        return img;
+    };
+    // The whole box drawn once into its own picture and blitted, as it was
+    // drawn before the pieces.
+    QImage whole = background(), viaPieces = background();
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double r = deco.effectiveRadius(box);
+        ui::drawCached(p, box, QStringLiteral("whole %1x%2").arg(size.width()).arg(size.height()), [&](QPainter &q) {
+            if (fill.alpha() > 0) {
+                q.setPen(Qt::NoPen);
+                q.setBrush(fill);
+                q.drawRoundedRect(box, r, r);
+            }
+            const double h = border / 2;
+            QPen pen(deco.borderColor, border);
+            pen.setJoinStyle(Qt::MiterJoin);
+            q.setPen(pen);
+            q.setBrush(Qt::NoBrush);
+            q.drawRoundedRect(box.adjusted(h, h, -h, -h), std::max(0.0, r - h), std::max(0.0, r - h));
+        });
+    }
+    for (int i = 0; i < 2; ++i) { // made, then taken from the cache
+        QImage img = background();
+        QPainter p(&img);
+        deco.paint(p, box);
+        p.end();
+        viaPieces = img;
+    }
+    QVERIFY2(maxDifference(whole, viaPieces) == 0, qPrintable(QString::number(maxDifference(whole, viaPieces))));
 }
 
 void UiTest::bandsPaintWhatOneCallPaints_data()

@@ -215,6 +215,70 @@ void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::
     drawPixmapInBands(p, whole.topLeft(), pm);
 }
 
+void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
+                const std::function<void(QPainter &, const QRectF &)> &paint, const QColor &middle)
+{
+    const QTransform t = p.deviceTransform();
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QRect whole = area.toAlignedRect();
+    constexpr int span = 128; // straight edge kept in the picture, per piece
+    const bool wholePixels = QRectF(whole) == area && t.type() <= QTransform::TxScale && t.m11() == dpr &&
+                             t.m22() == dpr && dpr == std::round(dpr) && t.dx() == std::round(t.dx()) &&
+                             t.dy() == std::round(t.dy());
+    if (!wholePixels || p.opacity() < 1 || whole.width() < 2 * corner + 2 || whole.height() < 2 * corner + 2) {
+        drawCached(p, area, key, [&](QPainter &q) { paint(q, area); });
+        return;
+    }
+    // One picture of a box with straight edges `span` long serves every
+    // size: its corners and edge pieces are what the box's own painting
+    // gives there, since a corner's pixels depend on the corner alone.
+    const QSize canon(2 * corner + span, 2 * corner + span);
+    const QString fullKey = QStringLiteral("ui:sliced:%1:%2@%3").arg(key).arg(corner).arg(dpr);
+    QPixmap pm;
+    if (!QPixmapCache::find(fullKey, &pm)) {
+        QImage img(canon * int(dpr), QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p.renderHints());
+            paint(ip, QRectF(QPointF(0, 0), QSizeF(canon)));
+        }
+        pm = QPixmap::fromImage(std::move(img));
+        QPixmapCache::insert(fullKey, pm);
+    }
+    // Each axis: the near end, the straight middle in pieces, the far end.
+    struct Piece {
+        int at, from, length;
+    };
+    auto piecesOf = [&](int length) {
+        std::vector<Piece> pieces{{0, 0, corner}};
+        for (int at = corner; at < length - corner; at += span)
+            pieces.push_back({at, corner, std::min(span, length - corner - at)});
+        pieces.push_back({length - corner, corner + span, corner});
+        return pieces;
+    };
+    const std::vector<Piece> xs = piecesOf(whole.width()), ys = piecesOf(whole.height());
+    const QRect visible = paintedArea(p);
+    const int scale = int(dpr);
+    for (size_t i = 0; i < xs.size(); ++i)
+        for (size_t j = 0; j < ys.size(); ++j) {
+            const QRect target(whole.left() + xs[i].at, whole.top() + ys[j].at, xs[i].length, ys[j].length);
+            if (!visible.isNull() && !visible.intersects(target))
+                continue;
+            // The middle holds the fill alone.
+            if (i > 0 && i + 1 < xs.size() && j > 0 && j + 1 < ys.size()) {
+                if (middle.alpha() > 0)
+                    fillInBands(p, QRegion(visible.isNull() ? target : target & visible), middle);
+                continue;
+            }
+            forEachBand(target, visible, kBandRows, [&](int y, int h) {
+                p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pm,
+                             QRect(xs[i].from * scale, (ys[j].from + y) * scale, target.width() * scale, h * scale));
+            });
+        }
+}
+
 namespace {
 // Draws `source` of `pixmap` into `target` (same size), in bands of rows;
 // bands outside `visible` (when not null) are left out.
@@ -316,11 +380,14 @@ void BoxDecoration::paint(QPainter &p, const QRectF &rect) const
                             .arg(bordered ? borderColor.rgba() : 0, 0, 16)
                             .arg(borderWidth)
                             .arg(r);
-    drawCached(p, rect, key, [&](QPainter &q) {
+    // Corners reach the radius and the border in from each side; past
+    // them each row and column of an edge is the same all along.
+    const int corner = int(std::ceil(std::max(r, borderWidth))) + 1;
+    drawSliced(p, rect, corner, key, [&](QPainter &q, const QRectF &box) {
         if (filled) {
             q.setPen(Qt::NoPen);
             q.setBrush(fill);
-            q.drawRoundedRect(rect, r, r);
+            q.drawRoundedRect(box, r, r);
         }
         if (bordered) {
             // The border is drawn inside the box's outline.
@@ -330,9 +397,9 @@ void BoxDecoration::paint(QPainter &p, const QRectF &rect) const
             q.setPen(pen);
             q.setBrush(Qt::NoBrush);
             const double ir = std::max(0.0, r - h);
-            q.drawRoundedRect(rect.adjusted(h, h, -h, -h), ir, ir);
+            q.drawRoundedRect(box.adjusted(h, h, -h, -h), ir, ir);
         }
-    });
+    }, filled ? fill : QColor(Qt::transparent));
     p.restore();
 }
 

@@ -52,6 +52,15 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
 void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::function<void(QPainter &)> &paint,
                 bool opacitySafe = false);
 
+// Draws a box that `paint` draws into a given rectangle, at `area`, from
+// one picture of its corners (`corner` pixels square) and straight edges
+// kept once per `key`, whatever the box's size: the middle is filled with
+// `middle`. For boxes whose size changes (a panel growing with its text),
+// where drawCached would keep and paint a new picture for every size.
+// Falls back to drawCached where the pieces could not give its pixels.
+void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
+                const std::function<void(QPainter &, const QRectF &)> &paint, const QColor &middle);
+
 // Number of distinct shadow patches made so far (tests check reuse).
 int shadowPatchesMade();
 
