@@ -32,7 +32,7 @@ int bandRowsFor(QPainter &p)
         pieces = std::max(pieces, piecesPerRow(engine->systemClip()));
     if (p.hasClipping())
         pieces = std::max(pieces, piecesPerRow(p.clipRegion()));
-    return std::max(1, kBandRows / std::min(pieces, kBandRows));
+    return bandRows(p.device() ? p.device()->devicePixelRatioF() : 1.0, pieces);
 }
 
 void fillInBands(QPainter &p, const QRegion &region, const QColor &color)

@@ -10,21 +10,28 @@ class QRegion;
 
 namespace ui {
 
-// Qt's raster engine hands any fill or blit that spans more than about a
-// hundred row pieces (rows, each cut once more by every rectangle of a
-// clip of many) to its thread pool. For the small areas a frame repaints
-// sixty times a second, waking those threads costs more than the pixels:
-// these draw in bands short enough to stay on the painting thread, and
-// whatever paints often does so under a clip of one rectangle.
-constexpr int kBandRows = 32;
+// Qt's raster engine hands any fill or blit that spans 96 or more row
+// pieces (device rows, each cut once more by every rectangle of a clip of
+// many) to its thread pool. For the small areas a frame repaints sixty
+// times a second, waking those threads costs more than the pixels: these
+// draw in bands short enough to stay on the painting thread, and whatever
+// paints often does so under a clip of one rectangle.
+constexpr int kMostSpans = 95;
 
 // The part of the painter's device that this paint repaints (its system
 // clip and its own clip), in the painter's coordinates; null when nothing
 // limits it.
 QRect paintedArea(QPainter &p);
 
-// The rows a band may have under the painter's clip: fewer, so that a
-// band stays short, where the clip cuts rows into several pieces.
+// The rows (logical) a band may have at pixel ratio `dpr` where a clip
+// cuts every row into `pieces`.
+inline int bandRows(double dpr, int pieces = 1)
+{
+    const int perRow = pieces * int(dpr + 0.999);
+    return perRow >= kMostSpans ? 1 : kMostSpans / perRow;
+}
+// The rows a band may have with this painter: its device's pixel ratio,
+// and its clip's rectangles side by side.
 int bandRowsFor(QPainter &p);
 
 // Calls draw(y, h) for each band of at most `rows` rows down `area`, y from

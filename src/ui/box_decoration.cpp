@@ -260,6 +260,7 @@ void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
     };
     const std::vector<Piece> xs = piecesOf(whole.width()), ys = piecesOf(whole.height());
     const QRect visible = paintedArea(p);
+    const int band = bandRowsFor(p);
     const int scale = int(dpr);
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < ys.size(); ++j) {
@@ -272,7 +273,7 @@ void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
                     fillInBands(p, QRegion(visible.isNull() ? target : target & visible), middle);
                 continue;
             }
-            forEachBand(target, visible, kBandRows, [&](int y, int h) {
+            forEachBand(target, visible, band, [&](int y, int h) {
                 p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pm,
                              QRect(xs[i].from * scale, (ys[j].from + y) * scale, target.width() * scale, h * scale));
             });

@@ -81,7 +81,7 @@ void LayerEffect::compose(QPainter &p, const QRect &area) const
     const double dpr = m_image.devicePixelRatio();
     const double before = p.opacity();
     p.setOpacity(before * m_opacity);
-    forEachBand(area, {}, kBandRows, [&](int y, int h) {
+    forEachBand(area, {}, bandRowsFor(p), [&](int y, int h) {
         const QRect band(area.left(), area.top() + y, area.width(), h);
         p.drawImage(band, m_image,
                     QRectF(band.left() * dpr, band.top() * dpr, band.width() * dpr, band.height() * dpr));

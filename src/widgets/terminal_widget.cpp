@@ -815,15 +815,14 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
     const double dpr = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
     ColumnSprites &sprites = ColumnSprites::get();
     ColumnKey key{};
+    // In bands of rows, each short enough that the raster engine blends it
+    // on this thread (see ui/bands.h); bands the clip leaves out are skipped.
+    const int bandPixels = int(ui::bandRowsFor(canvas) * dpr);
     for (const MatrixDrop &d : drops) {
         if (!clip.isNull() && !dropBounds(d, size).intersects(clip))
             continue;
         const QPoint at = placeDrop(d, size, dpr, key);
         const QImage &column = sprites.column(key, dpr);
-        // In bands of rows, each short enough that the raster engine blends
-        // it on this thread (see ui/bands.h); bands the clip leaves out are
-        // skipped.
-        const int bandPixels = int(ui::kBandRows * dpr);
         for (int y = 0; y < column.height(); y += bandPixels) {
             const int h = std::min(bandPixels, column.height() - y);
             const QRectF band(at.x() / dpr, (at.y() + y) / dpr, column.width() / dpr, h / dpr);
