@@ -182,18 +182,25 @@ AxisSlices slicesFor(int from, int to, int patchSize, int edge, bool stretched)
 
 int shadowPatchesMade() { return g_patches; }
 
+namespace {
+// Whether `area` lies on whole device pixels of p's device, so that a
+// picture made of it blits to the same pixels. The device transform holds
+// the pixel ratio besides any move; only a whole ratio keeps whole logical
+// pixels on whole device pixels.
+bool onWholePixels(QPainter &p, const QRectF &area, double dpr)
+{
+    const QTransform t = p.deviceTransform();
+    return QRectF(area.toAlignedRect()) == area && t.type() <= QTransform::TxScale && t.m11() == dpr &&
+           t.m22() == dpr && dpr == std::round(dpr) && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+}
+} // namespace
+
 void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::function<void(QPainter &)> &paint,
                 bool opacitySafe)
 {
-    const QTransform t = p.deviceTransform();
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QRect whole = area.toAlignedRect();
-    // The device transform holds the pixel ratio besides any move; only a
-    // whole ratio keeps whole logical pixels on whole device pixels.
-    const bool wholePixels = QRectF(whole) == area && t.type() <= QTransform::TxScale && t.m11() == dpr &&
-                             t.m22() == dpr && dpr == std::round(dpr) && t.dx() == std::round(t.dx()) &&
-                             t.dy() == std::round(t.dy());
-    if (!wholePixels || whole.isEmpty() || (p.opacity() < 1 && !opacitySafe)) {
+    if (!onWholePixels(p, area, dpr) || whole.isEmpty() || (p.opacity() < 1 && !opacitySafe)) {
         paint(p);
         return;
     }
@@ -218,14 +225,11 @@ void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::
 void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
                 const std::function<void(QPainter &, const QRectF &)> &paint, const QColor &middle)
 {
-    const QTransform t = p.deviceTransform();
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QRect whole = area.toAlignedRect();
     constexpr int span = 128; // straight edge kept in the picture, per piece
-    const bool wholePixels = QRectF(whole) == area && t.type() <= QTransform::TxScale && t.m11() == dpr &&
-                             t.m22() == dpr && dpr == std::round(dpr) && t.dx() == std::round(t.dx()) &&
-                             t.dy() == std::round(t.dy());
-    if (!wholePixels || p.opacity() < 1 || whole.width() < 2 * corner + 2 || whole.height() < 2 * corner + 2) {
+    if (!onWholePixels(p, area, dpr) || p.opacity() < 1 || whole.width() < 2 * corner + 2 ||
+        whole.height() < 2 * corner + 2) {
         drawCached(p, area, key, [&](QPainter &q) { paint(q, area); });
         return;
     }

@@ -13,6 +13,11 @@
 
 namespace ui {
 
+namespace {
+// A rectangle in logical pixels as device pixels at a whole ratio.
+QRect devicePixels(const QRect &r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
+} // namespace
+
 LayerEffect::LayerEffect(QWidget *widget) : QGraphicsEffect(widget), m_widget(widget)
 {
     widget->setGraphicsEffect(this);
@@ -104,7 +109,6 @@ bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
             return false;
     s.painter = painter;
     s.painterAt = painter == m_widget ? QPoint() : painter->mapTo(m_widget, QPoint());
-    s.live = m_live->geometry().translated(s.painterAt);
     const QRect need = (glow ? glow->glowRect() | m_live->geometry() : m_live->geometry()) & painter->rect();
     QRect local = keep.translated(-s.painterAt);
     if (!local.contains(need)) {
@@ -168,7 +172,7 @@ void LayerEffect::renderBeneath(const QRegion &area)
     const int scale = int(m_image.devicePixelRatio());
     const QPoint origin = m_stack.area.topLeft();
     for (const QRect &r : area)
-        copyPixels(m_image, QRect(r.topLeft() * scale, r.size() * scale), m_beneath, (r.topLeft() - origin) * scale);
+        copyPixels(m_image, devicePixels(r, scale), m_beneath, devicePixels(r.translated(-origin), scale).topLeft());
 }
 
 void LayerEffect::buildStack(const Stack &s, double dpr)
@@ -201,10 +205,11 @@ void LayerEffect::refreshGlow(const QRegion &area)
     if (part.isEmpty())
         return;
     const int scale = int(m_image.devicePixelRatio());
-    auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
     const QPoint origin = m_stack.area.topLeft();
-    for (const QRect &r : part)
-        copyPixels(m_beneath, pixels(r.translated(-origin)), m_glowed, pixels(r.translated(-origin)).topLeft());
+    for (const QRect &r : part) {
+        const QRect kept = devicePixels(r.translated(-origin), scale);
+        copyPixels(m_beneath, kept, m_glowed, kept.topLeft());
+    }
     if (const Glow *glow = Glow::of(m_live)) {
         // A rectangle at a time: under a clip of many rectangles the raster
         // engine hands even short bands to its threads.
@@ -256,11 +261,12 @@ void LayerEffect::layStack(const QRegion &area)
     // As the painter's repaint would: what lies beneath, the glow, and over
     // it its children.
     const int scale = int(m_image.devicePixelRatio());
-    auto pixels = [scale](const QRect &r) { return QRect(r.topLeft() * scale, r.size() * scale); };
     const QPoint origin = m_stack.area.topLeft();
     for (const QRect &r : area) {
-        copyPixels(m_glowed, pixels(r.translated(-origin)), m_image, pixels(r).topLeft());
-        blendOver(m_image, pixels(r).topLeft(), m_above, pixels(r.translated(-origin)));
+        const QRect kept = devicePixels(r.translated(-origin), scale);
+        const QPoint at = devicePixels(r, scale).topLeft();
+        copyPixels(m_glowed, kept, m_image, at);
+        blendOver(m_image, at, m_above, kept);
     }
 }
 
@@ -299,29 +305,39 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
         return false;
     const QRegion inside = area & m_widget->rect();
     Stack now;
-    if (!m_stackValid || !stackFor(inside, dpr, now) || !(now == m_stack))
-        return renderArea(inside, dpr);
+    const bool around = stackFor(inside, dpr, now);
+    if (!m_stackValid || !around || !(now == m_stack)) {
+        renderAround(inside, dpr, around ? &now : nullptr);
+        return true;
+    }
     // Only what the kept pictures were told of changed there.
     refreshGlow(m_glowStale);
     refreshAbove(m_aboveStale);
     layStack(inside & m_stack.area);
-    const QRegion rest = inside - m_stack.area;
-    return rest.isEmpty() || renderArea(rest, dpr);
+    if (const QRegion rest = inside - m_stack.area; !rest.isEmpty())
+        renderPlain(rest);
+    return true;
 }
 
 bool LayerEffect::renderArea(const QRegion &area, double dpr)
 {
     if (!prepare(m_widget->size(), dpr))
         return false;
-    QRegion inside = area & m_widget->rect();
+    const QRegion inside = area & m_widget->rect();
     if (inside.isEmpty())
         return true;
+    Stack now;
+    renderAround(inside, dpr, stackFor(inside, dpr, now) ? &now : nullptr);
+    return true;
+}
+
+void LayerEffect::renderAround(QRegion inside, double dpr, const Stack *now)
+{
     // Around the live widget anything may have changed: what lies beneath
     // is rendered again there, and the glow and what is above laid anew.
-    Stack now;
-    if (stackFor(inside, dpr, now)) {
-        if (!m_stackValid || !(now == m_stack)) {
-            buildStack(now, dpr);
+    if (now) {
+        if (!m_stackValid || !(*now == m_stack)) {
+            buildStack(*now, dpr);
         } else {
             const QRegion part = inside & m_stack.area;
             renderBeneath(part);
@@ -337,7 +353,6 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     }
     if (!inside.isEmpty())
         renderPlain(inside);
-    return true;
 }
 
 void LayerEffect::renderPlain(const QRegion &area)

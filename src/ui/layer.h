@@ -84,14 +84,13 @@ private:
     // children within the area, which are painted over the glow.
     struct Stack {
         QRect area;
-        QRect live;
         QPointer<QWidget> painter;
         QPoint painterAt;
         std::vector<QPointer<QWidget>> above;
         std::vector<QRect> aboveAt;
         bool operator==(const Stack &o) const
         {
-            return area == o.area && live == o.live && painter == o.painter && painterAt == o.painterAt &&
+            return area == o.area && painter == o.painter && painterAt == o.painterAt &&
                    above == o.above && aboveAt == o.aboveAt;
         }
     };
@@ -100,6 +99,7 @@ private:
     bool stackFor(const QRegion &area, double dpr, Stack &now) const;
     void buildStack(const Stack &s, double dpr);
     void renderBeneath(const QRegion &area);
+    void renderAround(QRegion inside, double dpr, const Stack *now);
     void renderPlain(const QRegion &area);
     void refreshGlow(const QRegion &area);
     void refreshAbove(const QRegion &area);

@@ -839,20 +839,16 @@ void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &si
     ColumnSprites &sprites = ColumnSprites::get();
     const QRectF reach(clip.left() / double(dpr), clip.top() / double(dpr), clip.width() / double(dpr),
                        clip.height() / double(dpr));
-    std::array<const MatrixDrop *, 4> inside{};
-    size_t count = 0;
-    for (const MatrixDrop &d : drops) {
-        if (!dropBounds(d, size).intersects(reach))
-            continue;
-        if (count < inside.size())
-            inside[count] = &d;
-        ++count;
-    }
+    const MatrixDrop *only = nullptr;
+    int count = 0;
+    for (const MatrixDrop &d : drops)
+        if (dropBounds(d, size).intersects(reach) && ++count == 1)
+            only = &d;
     ColumnKey key{};
     if (count == 1) {
         // One drop: its column as it lies on the backdrop, and the backdrop
         // around it.
-        const QPoint at = placeDrop(*inside[0], size, dpr, key);
+        const QPoint at = placeDrop(*only, size, dpr, key);
         const QImage &column = sprites.onBackdrop(key, dpr, backdrop);
         const QRect part = QRect(at, column.size()) & clip;
         for (const QRect &r : QRegion(clip) - part)
