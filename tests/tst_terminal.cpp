@@ -4,6 +4,8 @@
 #include "ui/layout.h"
 #include "widgets/terminal_widget.h"
 #include "ui/icon.h"
+#include "screens/home_screen.h"
+#include "utils/language.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -37,6 +39,30 @@ struct Typewriter {
     int completions = 0;
 };
 
+// `text` wrapped at `width` as the typewriter wraps a paragraph, drawn in
+// white on black.
+QImage drawnParagraph(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption opt(Qt::AlignLeft);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    QImage img(width, int(std::ceil(y)) + 1, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    layout.draw(&p, QPointF());
+    return img;
+}
+
 } // namespace
 
 class TerminalTest : public QObject {
@@ -49,6 +75,8 @@ private Q_SLOTS:
     void eachFrameOnScreenMatchesAFullRepaint_data();
     void eachFrameOnScreenMatchesAFullRepaint();
     void stepRoundsHalvesUp();
+    void typedTextLooksAsShaped_data();
+    void typedTextLooksAsShaped();
     void charactersAreUserPerceived_data();
     void charactersAreUserPerceived();
     void runPausesThenCompletesOnce();
@@ -150,6 +178,41 @@ void TerminalTest::stepRoundsHalvesUp()
     QCOMPARE(typewriterStep(0.4 / 11.0, 3), 0);
     QCOMPARE(typewriterStep(1.0, 3), 11);
     QCOMPARE(typewriterStep(0.0, 521), 0);
+}
+
+void TerminalTest::typedTextLooksAsShaped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text"); // empty: the welcome banner
+    QTest::addColumn<int>("width");
+    for (const QString &l : Language::available())
+        for (const int width : {900, 230})
+            QTest::addRow("%s banner, %d px", qPrintable(l), width) << l << QString() << width;
+    // Marks sit on their letters only when shaped.
+    QTest::newRow("combining accents") << "en" << QStringLiteral("Cafe\u0301 de\u0301ja\u0300 vu, n\u0303") << 400;
+}
+
+// Every step of the typing, in each language, shows the glyphs the text
+// shows when shaped in full, wrapped the same.
+void TerminalTest::typedTextLooksAsShaped()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QVERIFY(Language::use(language));
+    const QString whole = text.isEmpty() ? HomeScreen::welcomeBanner() : text;
+    Language::use(QStringLiteral("en"));
+    const QFont shaped = AppTheme::terminalOutput().font(1.0);
+    const QFont typed = typewriterFont(whole, 1.0);
+    for (const QString &paragraph : whole.split(QLatin1Char('\n'))) {
+        std::vector<int> ends = graphemeEnds(paragraph);
+        ends.insert(ends.begin(), 0);
+        for (const int end : ends) {
+            const QString shown = paragraph.left(end) + TerminalWidget::kCursor;
+            if (drawnParagraph(shown, typed, width) != drawnParagraph(shown, shaped, width))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" looks other than shaped").arg(shown)));
+        }
+    }
 }
 
 void TerminalTest::charactersAreUserPerceived_data()

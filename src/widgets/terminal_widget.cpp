@@ -33,6 +33,21 @@ namespace {
 QColor rgba(QRgb v) { return QColor::fromRgba(v); }
 } // namespace
 
+QFont typewriterFont(const QString &text, double scale)
+{
+    // Typing lays the text out again at every step. Latin text and the
+    // box's lines come out of this monospaced face the same without
+    // OpenType shaping, and far quicker. Anything else (another script, a
+    // combining mark, a character beyond the basic plane) keeps it.
+    QFont f = AppTheme::terminalOutput().font(scale);
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark() || (c.script() != QChar::Script_Common && c.script() != QChar::Script_Latin))
+            return f;
+    }
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    return f;
+}
+
 // ---------------------------------------------------------------------------
 // Typewriter
 
@@ -268,6 +283,9 @@ void TerminalWidget::setText(const QString &text)
         return;
     m_text = text;
     m_ends = graphemeEnds(text);
+    m_layoutShown = -1; // laid out for the old text, perhaps in another font
+    for (Measured &m : m_measured)
+        m.shown = -1;
     setAccessibleName(text);
     if (m_started)
         startRun();
@@ -434,7 +452,7 @@ TypedLayout &TerminalWidget::layoutFor(int width) const
         m_layout = std::make_unique<TypedLayout>();
     // The cursor is always part of the text: hidden, it is left out when
     // drawing, so the text never moves when it blinks.
-    m_layout->layOut(shownText() + kCursor, AppTheme::terminalOutput().font(scale), width);
+    m_layout->layOut(shownText() + kCursor, typewriterFont(m_text, scale), width);
     m_layoutWidth = width;
     m_layoutShown = m_view.shown;
     m_layoutScale = scale;
@@ -461,7 +479,7 @@ const TypedLayout &TerminalWidget::measured(int width) const
         slot->shown = -1;
     }
     if (slot->shown != m_view.shown || slot->scale != scale) {
-        slot->layout->layOut(shownText() + kCursor, AppTheme::terminalOutput().font(scale), width);
+        slot->layout->layOut(shownText() + kCursor, typewriterFont(m_text, scale), width);
         slot->shown = m_view.shown;
         slot->scale = scale;
     }

@@ -4,6 +4,7 @@
 #include "ui/text.h"
 #include "ui/text_style.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -40,6 +41,8 @@ TypewriterView typewriterView(int k, int n);
 // Offsets (in UTF-16 units) where each user-perceived character of `text`
 // ends; its size is the character count.
 std::vector<int> graphemeEnds(const QString &text);
+// The font a typewriter lays `text` out in.
+QFont typewriterFont(const QString &text, double scale);
 
 // A glowing text box that types its text out behind a blinking block cursor
 // and reports once, a second after it has finished.
