@@ -232,6 +232,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     QTest::newRow("glow beneath the banner's changes") << QSize(1280, 800) << 17500 << 30 << QStringLiteral("reglow");
     // A line within the banner's glow is repainted by the window itself.
     QTest::newRow("line under the banner restyled") << QSize(1280, 800) << 17500 << 30 << QStringLiteral("restyle");
+    // Something outside the welcome box lies over the banner while it types.
+    QTest::newRow("a widget over the typing") << QSize(1280, 800) << 4000 << 40 << QStringLiteral("cover");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -260,6 +262,18 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         if (doing == QLatin1String("reglow") && f == 4) {
             auto *welcome = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"));
             ui::Glow::set(welcome, ui::BoxShadow{QColor(0, 255, 0, 160), 20, 2, {}}, 8);
+        }
+        if (doing == QLatin1String("cover") && f == 4) {
+            auto *banner = t.home->findChild<TerminalWidget *>();
+            QWidget *column = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"))->parentWidget();
+            auto *cover = new QWidget(column);
+            cover->setAutoFillBackground(true);
+            QPalette pal = cover->palette();
+            pal.setColor(QPalette::Window, Qt::darkBlue);
+            cover->setPalette(pal);
+            cover->setGeometry(QRect(banner->mapTo(column, QPoint(40, 0)), QSize(banner->width() - 80, banner->height())));
+            cover->show();
+            cover->raise();
         }
         if (doing == QLatin1String("restyle") && f == 4) {
             auto *status = t.home->findChildren<TerminalLine *>().value(0);

@@ -16,6 +16,27 @@ namespace ui {
 namespace {
 // A rectangle in logical pixels as device pixels at a whole ratio.
 QRect devicePixels(const QRect &r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
+
+// Whether no visible widget in `parent` (at `at`) reaches `area` other than
+// `path` and its ancestors, leaving out what `path` holds. A widget paints
+// only within itself: one clear of the area is passed over with all it
+// holds.
+bool onlyPathReaches(const QWidget *parent, QPoint at, const QWidget *path, const QRect &area)
+{
+    for (const QObject *o : parent->children()) {
+        if (!o->isWidgetType())
+            continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        if (w == path || w->isWindow() || !w->isVisible())
+            continue;
+        const QRect r(at + w->pos(), w->size());
+        if (!r.intersects(area))
+            continue;
+        if (!w->isAncestorOf(path) || !onlyPathReaches(w, r.topLeft(), path, area))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 LayerEffect::LayerEffect(QWidget *widget) : QGraphicsEffect(widget), m_widget(widget)
@@ -138,14 +159,7 @@ bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
         s.aboveAt.push_back(w->geometry().translated(s.painterAt));
     }
     // Beneath it all only the painter and its ancestors.
-    const QList<QWidget *> all = m_widget->findChildren<QWidget *>();
-    for (const QWidget *w : all) {
-        if (!w->isVisible() || w == painter || w->isAncestorOf(painter) || painter->isAncestorOf(w))
-            continue;
-        if (QRect(w->mapTo(m_widget, QPoint()), w->size()).intersects(s.area))
-            return false;
-    }
-    return true;
+    return painter == m_widget || onlyPathReaches(m_widget, QPoint(), painter, s.area);
 }
 
 void LayerEffect::renderBeneath(const QRegion &area)
