@@ -268,6 +268,9 @@ void UiTest::glowFollowsTheGaussianProfile_data()
     // the completion and fact cards (0.3, 30, 5); boxes taller than the
     // blur, and one shorter than it, whose two edges' glows meet.
     QTest::newRow("welcome box") << QSize(700, 360) << 0.2 << 20.0 << 2.0;
+    // The same box and corners blurred more: a glow of its own, not the
+    // last one drawn for that shape.
+    QTest::newRow("welcome box, blurred more") << QSize(700, 360) << 0.2 << 30.0 << 2.0;
     QTest::newRow("question card, short") << QSize(700, 40) << 0.2 << 20.0 << 2.0;
     QTest::newRow("completion card") << QSize(500, 420) << 0.3 << 30.0 << 5.0;
     QTest::newRow("banner at its faintest") << QSize(520, 130) << 0.1 << 10.0 << 1.0;

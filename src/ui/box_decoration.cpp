@@ -101,15 +101,22 @@ constexpr int kTile = 256;
 // straight edge, so it can be stretched to any length. An axis given an
 // exact length (a box too short to slice that way) is blurred at that
 // length and drawn as it is.
+struct PatchKey {
+    double radius, sigma;
+    QRgb color;
+    int width, height;
+    bool operator==(const PatchKey &) const = default;
+};
+size_t qHash(const PatchKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.radius, k.sigma, k.color, k.width, k.height);
+}
+
 const Patch &patchFor(double radius, double sigma, QRgb color, QSize exact)
 {
-    static QCache<QString, Patch> cache(64);
-    const QString key = QStringLiteral("%1/%2/%3/%4x%5")
-                            .arg(radius, 0, 'f', 2)
-                            .arg(sigma, 0, 'f', 2)
-                            .arg(color, 0, 16)
-                            .arg(exact.width())
-                            .arg(exact.height());
+    // Looked up at every step of a pulsing glow: a key made of its numbers.
+    static QCache<PatchKey, Patch> cache(64);
+    const PatchKey key{radius, sigma, color, exact.width(), exact.height()};
     if (Patch *p = cache.object(key))
         return *p;
     const int margin = int(std::ceil(sigma * 3));

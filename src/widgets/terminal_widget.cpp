@@ -21,6 +21,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPauseAnimation>
+#include <QStringTokenizer>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QVariantAnimation>
@@ -70,19 +71,22 @@ public:
 
     void layOut(const QString &text, const QFont &font, int width)
     {
-        const QStringList paragraphs = text.split(QLatin1Char('\n'));
         const bool sameBasis = font == m_font && width == m_width;
         m_font = font;
         m_width = width;
         m_text = text;
-        m_paragraphs.resize(size_t(paragraphs.size()));
         m_lines.clear();
         double top = 0;
         int offset = 0;
-        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-            Paragraph &p = m_paragraphs[size_t(i)];
-            if (!sameBasis || !p.layout || p.text != paragraphs[i]) {
-                p.text = paragraphs[i];
+        size_t i = 0;
+        // Viewed in place: a step changes one paragraph, and none is copied
+        // to be compared.
+        for (const QStringView paragraph : qTokenize(QStringView(text), u'\n')) {
+            if (i == m_paragraphs.size())
+                m_paragraphs.emplace_back();
+            Paragraph &p = m_paragraphs[i++];
+            if (!sameBasis || !p.layout || p.text != paragraph) {
+                p.text = paragraph.toString();
                 p.layout = std::make_unique<QTextLayout>(p.text, font);
                 QTextOption opt(Qt::AlignLeft);
                 opt.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -104,6 +108,7 @@ public:
             top += p.height;
             offset += int(p.text.size()) + 1;
         }
+        m_paragraphs.resize(i);
         m_height = top;
     }
     const QString &text() const { return m_text; }
