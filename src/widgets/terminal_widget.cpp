@@ -289,6 +289,7 @@ void TerminalWidget::setText(const QString &text)
     m_text = text;
     m_ends = graphemeEnds(text);
     m_layoutShown = -1; // laid out for the old text, perhaps in another font
+    m_typedFontScale = 0;
     for (Measured &m : m_measured)
         m.shown = -1;
     setAccessibleName(text);
@@ -457,12 +458,21 @@ TypedLayout &TerminalWidget::layoutFor(int width) const
         m_layout = std::make_unique<TypedLayout>();
     // The cursor is always part of the text: hidden, it is left out when
     // drawing, so the text never moves when it blinks.
-    m_layout->layOut(shownText() + kCursor, typewriterFont(m_text, scale), width);
+    m_layout->layOut(shownText() + kCursor, typedFont(scale), width);
     m_layoutWidth = width;
     m_layoutShown = m_view.shown;
     m_layoutScale = scale;
     m_layoutHeight = m_layout->height();
     return *m_layout;
+}
+
+const QFont &TerminalWidget::typedFont(double scale) const
+{
+    if (m_typedFontScale != scale) {
+        m_typedFont = typewriterFont(m_text, scale);
+        m_typedFontScale = scale;
+    }
+    return m_typedFont;
 }
 
 const TypedLayout &TerminalWidget::measured(int width) const
@@ -484,7 +494,7 @@ const TypedLayout &TerminalWidget::measured(int width) const
         slot->shown = -1;
     }
     if (slot->shown != m_view.shown || slot->scale != scale) {
-        slot->layout->layOut(shownText() + kCursor, typewriterFont(m_text, scale), width);
+        slot->layout->layOut(shownText() + kCursor, typedFont(scale), width);
         slot->shown = m_view.shown;
         slot->scale = scale;
     }

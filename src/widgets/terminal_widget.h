@@ -110,6 +110,10 @@ private:
     mutable int m_layoutShown = -1;
     mutable double m_layoutHeight = 0;
     const TypedLayout &measured(int width) const;
+    // typewriterFont() of the text, kept while the text and scale stay.
+    const QFont &typedFont(double scale) const;
+    mutable QFont m_typedFont;
+    mutable double m_typedFontScale = 0;
     struct Measured {
         int width = -2;
         int shown = -1;
