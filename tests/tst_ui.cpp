@@ -43,14 +43,14 @@ int maxDifference(const QImage &a, const QImage &b)
 }
 
 // A background with structure, so that a shifted or misblended blit shows.
-QImage canvas(double dpr)
+QImage canvas(double dpr, QSize size = QSize(120, 90))
 {
-    QImage img(QSize(120, 90) * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::black);
     QPainter p(&img);
-    for (int y = 0; y < 90; y += 6)
-        p.fillRect(QRect(0, y, 120, 3), QColor(0, 40 + y, 0));
+    for (int y = 0; y < size.height(); y += 6)
+        p.fillRect(QRect(0, y, size.width(), 3), QColor(0, 40 + y % 200, 0));
     return img;
 }
 
@@ -161,15 +161,7 @@ void UiTest::panelOfAnySizeMatchesDirect()
     deco.borderWidth = border;
     deco.radius = radius;
     const QRectF box(QPointF(7, 5), QSizeF(size));
-    auto background = [&] {
-        QImage img((size + QSize(20, 20)) * dpr, QImage::Format_ARGB32_Premultiplied);
-        img.setDevicePixelRatio(dpr);
-        img.fill(Qt::black);
-        QPainter p(&img);
-        for (int y = 0; y < img.height(); y += 6)
-            p.fillRect(QRect(0, y, img.width(), 3), QColor(0, 40 + y % 200, 0));
-        return img;
-    };
+    auto background = [&] { return canvas(dpr, size + QSize(20, 20)); };
     // The whole box drawn once into its own picture and blitted, as it was
     // drawn before the pieces.
     QImage whole = background(), viaPieces = background();

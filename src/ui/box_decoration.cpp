@@ -94,13 +94,7 @@ struct Patch {
 // (see ui/bands.h).
 constexpr int kTile = 256;
 
-// The shadow of a rounded rectangle, to be drawn in slices. Along an axis
-// that is stretched, the patch's shape spans two ends that each reach the
-// blur's whole extent inside it, around one middle pixel: that middle lies
-// farther than the blur from either end and carries the shadow of a long
-// straight edge, so it can be stretched to any length. An axis given an
-// exact length (a box too short to slice that way) is blurred at that
-// length and drawn as it is.
+// What a shadow patch is made from.
 struct PatchKey {
     double radius, sigma;
     QRgb color;
@@ -112,6 +106,13 @@ size_t qHash(const PatchKey &k, size_t seed = 0)
     return qHashMulti(seed, k.radius, k.sigma, k.color, k.width, k.height);
 }
 
+// The shadow of a rounded rectangle, to be drawn in slices. Along an axis
+// that is stretched, the patch's shape spans two ends that each reach the
+// blur's whole extent inside it, around one middle pixel: that middle lies
+// farther than the blur from either end and carries the shadow of a long
+// straight edge, so it can be stretched to any length. An axis given an
+// exact length (a box too short to slice that way) is blurred at that
+// length and drawn as it is.
 const Patch &patchFor(double radius, double sigma, QRgb color, QSize exact)
 {
     // Looked up at every step of a pulsing glow: a key made of its numbers.

@@ -294,9 +294,8 @@ bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QW
     if (m_stackValid && glowOf == m_live) {
         m_glowStale += area & m_stack.area;
     } else if (m_stackValid && area.intersects(m_stack.area)) {
-        bool above = false;
-        for (const QPointer<QWidget> &w : m_stack.above)
-            above = above || (!glowOf && w && (w == from || w->isAncestorOf(from)));
+        const auto holds = [from](const QPointer<QWidget> &w) { return w && (w == from || w->isAncestorOf(from)); };
+        const bool above = !glowOf && std::any_of(m_stack.above.begin(), m_stack.above.end(), holds);
         if (above)
             m_aboveStale += area & m_stack.area;
         else
