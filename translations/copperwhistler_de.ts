@@ -148,7 +148,7 @@
     <message>
         <source>3 litres per reusable bottle and 2 per container each week, 1 litre per reusable bag each month; 65 litres per shower</source>
         <extracomment>Tooltip: what the water figures assume.</extracomment>
-        <translation>pro Woche 3 Liter je Mehrwegflasche und 2 je Behälter, pro Monat 1 Liter je Mehrwegtasche; 65 Liter je Dusche</translation>
+        <translation>3 Liter je Mehrwegflasche und 2 je Behälter pro Woche, 1 Liter je Mehrwegtasche pro Monat; 65 Liter je Dusche</translation>
     </message>
     <message>
         <source>liters saved per year</source>
@@ -350,7 +350,7 @@ Lerne im Retro-Terminal mehr über Plastikmüll und nachhaltige Gewohnheiten.
     </message>
     <message>
         <source>Single-Use Stats</source>
-        <translation>Einwegzahlen</translation>
+        <translation>Einweg in Zahlen</translation>
     </message>
     <message>
         <source>Plastic bottles require up to 700 years to dissolve.</source>
@@ -507,7 +507,7 @@ Lerne im Retro-Terminal mehr über Plastikmüll und nachhaltige Gewohnheiten.
     <message>
         <source>Powered by Brimel Technologies</source>
         <extracomment>A line of the welcome banner&apos;s box: at most 64 characters.</extracomment>
-        <translation>Betrieben von Brimel Technologies</translation>
+        <translation>Powered by Brimel Technologies</translation>
     </message>
     <message>
         <source>Founded by Quillemaine</source>
