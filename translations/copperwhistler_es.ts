@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Annual Plastic Waste (kg)</source>
-        <translation>Residuo plástico anual (kg)</translation>
+        <translation>Residuos plásticos anuales (kg)</translation>
     </message>
     <message>
         <source>Recycling Rate (%)</source>
@@ -205,7 +205,7 @@
     <message>
         <source>unknown language &apos;%1&apos; (known: %2)</source>
         <extracomment>%1 is the code asked for, %2 the codes known, e.g. &quot;de, en, es, fr&quot;.</extracomment>
-        <translation>idioma desconocido '%1' (disponibles: %2)</translation>
+        <translation>idioma desconocido «%1» (disponibles: %2)</translation>
     </message>
     <message>
         <source>Usage: copperwhistler [--lang CODE] [LOCATION]
@@ -231,11 +231,11 @@ Aprende sobre contaminación plástica y hábitos sostenibles en un terminal ret
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (try --help)</source>
-        <translation>opción desconocida '%1' (prueba --help)</translation>
+        <translation>opción desconocida «%1» (prueba --help)</translation>
     </message>
     <message>
         <source>only one location may be given, not also &apos;%1&apos; (try --help)</source>
-        <translation>solo se puede indicar una ubicación, no también '%1' (prueba --help)</translation>
+        <translation>solo se puede indicar una ubicación, no también «%1» (prueba --help)</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ Aprende sobre contaminación plástica y hábitos sostenibles en un terminal ret
     </message>
     <message>
         <source>Washing synthetic clothing releases millions of microplastic fibers into water systems.</source>
-        <translation>Lavar ropa sintética libera millones de fibras de microplástico en las redes de agua.</translation>
+        <translation>Lavar ropa sintética libera millones de fibras de microplástico en las aguas residuales.</translation>
     </message>
     <message>
         <source>What is the most effective way to reduce plastic pollution?</source>
