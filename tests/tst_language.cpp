@@ -57,26 +57,28 @@ void LanguageTest::everyKindOfTextIsTranslated_data()
     QTest::addColumn<QString>("verdict");  // the verdict for 5 of 10
     QTest::addColumn<QString>("unit");     // the carbon figure's unit line
     QTest::addColumn<QString>("trees");    // one tree, with its plural form
+    QTest::addColumn<QString>("twoTrees"); // two trees: the other plural form
     QTest::newRow("en") << "en" << "[1] Sustainability Quiz"
                         << "Every minute, one garbage truck worth of plastic is dumped into our oceans."
                         << "What is the Great Pacific Garbage Patch?"
                         << "🌱 Not bad! Keep learning about sustainability." << "kg CO₂ per year"
-                        << "Equivalent to 1 trees needed";
+                        << "Equivalent to 1 trees needed" << "Equivalent to 2 trees needed";
     QTest::newRow("de") << "de" << "[1] Nachhaltigkeitsquiz"
                         << "Jede Minute wird eine Müllwagenladung Plastik in unsere Meere gekippt."
                         << "Was ist der Große Pazifische Müllteppich?"
                         << "🌱 Nicht schlecht! Bleib beim Thema Nachhaltigkeit dran." << "kg CO₂ pro Jahr"
-                        << "Dafür wäre 1 Baum nötig";
+                        << "Dafür wäre 1 Baum nötig" << "Dafür wären 2 Bäume nötig";
     QTest::newRow("es") << "es" << "[1] Test de sostenibilidad"
                         << "Cada minuto se vierte en nuestros océanos el plástico de un camión de basura entero."
                         << "¿Qué es la gran mancha de basura del Pacífico?"
                         << "🌱 ¡Nada mal! Sigue aprendiendo sobre sostenibilidad." << "kg de CO₂ al año"
-                        << "Haría falta 1 árbol para compensarlo";
+                        << "Haría falta 1 árbol para compensarlo" << "Harían falta 2 árboles para compensarlo";
     QTest::newRow("fr") << "fr" << "[1] Quiz durabilité"
                         << "Chaque minute, l’équivalent d’un camion-poubelle de plastique est déversé dans nos océans."
                         << QStringLiteral("Qu’est-ce que le grand vortex de déchets du Pacifique\u00A0?")
                         << QStringLiteral("🌱 Pas mal\u00A0! Continuez à vous informer sur la durabilité.")
-                        << "kg de CO₂ par an" << QStringLiteral("Équivaut à 1\u00A0arbre nécessaire");
+                        << "kg de CO₂ par an" << QStringLiteral("Il faudrait 1\u00A0arbre pour absorber ce CO₂")
+                        << QStringLiteral("Il faudrait 2\u00A0arbres pour absorber ce CO₂");
 }
 
 // Texts of each kind of source, read off the screens that show them.
@@ -89,6 +91,7 @@ void LanguageTest::everyKindOfTextIsTranslated()
     QFETCH(QString, verdict);
     QFETCH(QString, unit);
     QFETCH(QString, trees);
+    QFETCH(QString, twoTrees);
     QVERIFY(Language::use(language));
     ManualClock clock;
 
@@ -131,6 +134,9 @@ void LanguageTest::everyKindOfTextIsTranslated()
     // 3.5 kg of CO₂ a year: one tree.
     calc.findChild<ui::Slider *>(QStringLiteral("Annual Plastic Waste (kg)"))->setValue(3.5);
     QCOMPARE(textOf(&calc, "carbonTrees"), trees);
+    // 7 kg of plastic, 42 kg of CO₂: two trees.
+    calc.findChild<ui::Slider *>(QStringLiteral("Annual Plastic Waste (kg)"))->setValue(7);
+    QCOMPARE(textOf(&calc, "carbonTrees"), twoTrees);
 }
 
 void LanguageTest::numbersTakeTheDecimalSeparator_data()

@@ -167,8 +167,8 @@
     <message numerus="yes">
         <source>Equivalent to %n trees needed</source>
         <translation>
-            <numerusform>Équivaut à %n arbre nécessaire</numerusform>
-            <numerusform>Équivaut à %n arbres nécessaires</numerusform>
+            <numerusform>Il faudrait %n arbre pour absorber ce CO₂</numerusform>
+            <numerusform>Il faudrait %n arbres pour absorber ce CO₂</numerusform>
         </translation>
     </message>
     <message>
@@ -410,7 +410,7 @@ Découvrez la pollution plastique et les gestes durables dans un terminal rétro
     </message>
     <message>
         <source>If current trends continue, by 2050 there will be 12 billion metric tons of plastic in landfills.</source>
-        <translation>Si les tendances actuelles se poursuivent, il y aura d’ici 2050 12 milliards de tonnes de plastique dans les décharges.</translation>
+        <translation>Si les tendances actuelles se poursuivent, il y aura 12 milliards de tonnes de plastique dans les décharges d’ici 2050.</translation>
     </message>
     <message>
         <source>Recycling plastic saves 88% of the energy required to produce plastic from raw materials.</source>
@@ -470,7 +470,7 @@ Découvrez la pollution plastique et les gestes durables dans un terminal rétro
     <message>
         <source>Next</source>
         <extracomment>The &quot;Next Fact&quot; button&apos;s label in a narrow window.</extracomment>
-        <translation>Suivante</translation>
+        <translation>Suiv.</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@ Découvrez la pollution plastique et les gestes durables dans un terminal rétro
     </message>
     <message>
         <source>Discover fascinating facts about environmental conservation</source>
-        <translation>Découvrez des faits fascinants sur la protection de l’environnement</translation>
+        <translation>Découvrez des infos fascinantes sur la protection de l’environnement</translation>
     </message>
     <message>
         <source>Impact Calculators</source>
@@ -827,7 +827,7 @@ Découvrez la pollution plastique et les gestes durables dans un terminal rétro
     </message>
     <message>
         <source>🌍 Keep exploring! Every bit of knowledge helps our planet.</source>
-        <translation>🌍 Continuez d’explorer ! Chaque connaissance aide notre planète.</translation>
+        <translation>🌍 Continuez d’explorer ! Tout ce que vous apprenez aide notre planète.</translation>
     </message>
     <message>
         <source>SUSTAINABILITY QUIZ</source>
