@@ -1,5 +1,6 @@
 #include "copperwhistler_app.h"
 #include "utils/frame_probe.h"
+#include "utils/startup_report.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -38,5 +39,6 @@ int main(int argc, char *argv[])
     CopperwhistlerApp window(cl.location);
     FrameProbe::installFromEnvironment(&window);
     window.show();
+    StartupReport::writeFromEnvironment(window);
     return app.exec();
 }

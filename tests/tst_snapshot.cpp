@@ -24,6 +24,7 @@ private Q_SLOTS:
     void clickAtAFractionSetsASlider();
     void badArgumentsAreRefused_data();
     void badArgumentsAreRefused();
+    void seedRepeatsTheRainAndTheFacts();
     void missingWidgetFailsWithItsName();
     void unknownLocationFailsOnlyWhenStrict();
     void helpDescribesEveryOption();
@@ -132,7 +133,14 @@ void SnapshotTest::badArgumentsAreRefused_data()
     QTest::newRow("no time") << QStringList{loc, size, ms, QStringLiteral("--click"), QStringLiteral("mission1")}
                              << QStringLiteral("should end in @MILLISECONDS");
     QTest::newRow("after the snapshot") << QStringList{loc, size, ms, QStringLiteral("--key"), QStringLiteral("A@200")}
-                                        << QStringLiteral("comes after the snapshot");
+                                        << QStringLiteral("comes after the last picture");
+    QTest::newRow("instants not rising") << QStringList{loc, size, QStringLiteral("300,200")} << QStringLiteral("bad time");
+    QTest::newRow("no notches") << QStringList{loc, size, ms, QStringLiteral("--scroll"), QStringLiteral("x*0@50")}
+                                << QStringLiteral("bad --scroll target");
+    QTest::newRow("notches not given") << QStringList{loc, size, ms, QStringLiteral("--scroll"), QStringLiteral("x@50")}
+                                       << QStringLiteral("bad --scroll target");
+    QTest::newRow("bad seed") << QStringList{loc, size, ms, QStringLiteral("--seed"), QStringLiteral("-3x")}
+                              << QStringLiteral("bad seed");
     QTest::newRow("unknown key") << QStringList{loc, size, ms, QStringLiteral("--key"), QStringLiteral("Bogus@50")}
                                  << QStringLiteral("bad --key target");
     QTest::newRow("zero repeats") << QStringList{loc, size, ms, QStringLiteral("--key"), QStringLiteral("A*0@50")}
@@ -157,6 +165,23 @@ void SnapshotTest::badArgumentsAreRefused()
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QVERIFY2(err.contains(message), qPrintable(err));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("refused.png"))));
+}
+
+void SnapshotTest::seedRepeatsTheRainAndTheFacts()
+{
+    // The rain and the drawn fact come from chance: a seed repeats both
+    // exactly, another seed (or none) gives other pictures.
+    const QStringList home{QStringLiteral("/"), QStringLiteral("480x400"), QStringLiteral("900")};
+    const QStringList facts{QStringLiteral("/facts"), QStringLiteral("480x700"), QStringLiteral("1200"),
+                            QStringLiteral("--key"), QStringLiteral("N@700")};
+    for (const QStringList &base : {home, facts}) {
+        const Run a = snapshot(base + QStringList{QStringLiteral("--seed"), QStringLiteral("7")});
+        const Run b = snapshot(base + QStringList{QStringLiteral("--seed"), QStringLiteral("7")});
+        const Run c = snapshot(base + QStringList{QStringLiteral("--seed"), QStringLiteral("8")});
+        QCOMPARE(a.exitCode, 0);
+        QVERIFY2(a.image == b.image, qPrintable(base.first()));
+        QVERIFY2(a.image != c.image, qPrintable(base.first()));
+    }
 }
 
 void SnapshotTest::missingWidgetFailsWithItsName()
@@ -193,7 +218,8 @@ void SnapshotTest::helpDescribesEveryOption()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    for (const char *opt : {"--click", "--key", "--hover", "--scale", "--strict-location", "LOCATION WIDTHxHEIGHT MILLISECONDS OUT.png"})
+    for (const char *opt : {"--click", "--key", "--hover", "--scroll", "--scale", "--lang", "--reduced-motion", "--seed",
+                            "--strict-location", "LOCATION WIDTHxHEIGHT MILLISECONDS OUT.png"})
         QVERIFY2(out.contains(QLatin1String(opt)), opt);
 }
 

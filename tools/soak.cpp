@@ -2,8 +2,11 @@
 // a seeded stream of random user events and checks the program's
 // invariants after every one of them.
 //
-//   copperwhistler-soak [--seed N] [--events N] [--verbose] [--keep-going]
+//   copperwhistler-soak [--seed N] [--events N] [--ratio R] [--lang CODE]
+//                       [--verbose] [--keep-going]
 //
+// --ratio runs at that device pixel ratio (QT_SCALE_FACTOR), --lang in that
+// language. The seed decides the events, the rain and the facts' draws.
 // Exit status 0: no invariant broke; 1: one broke (the message names the
 // event, and the seed replays the run exactly); a crash is a crash. With
 // --keep-going the run goes on past broken invariants and ends with a
@@ -30,7 +33,10 @@
 #include "ui/manual_clock.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
+#include "utils/chance.h"
+#include "utils/language.h"
 #include "support/layout_check.h"
+#include "scene.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -160,11 +166,9 @@ struct Soak {
     {
         const QPoint p = randomPoint();
         auto [w, local] = target(p);
-        const int dy = (chance(0.5) ? 1 : -1) * 120 * uniform(1, 5);
-        note(QStringLiteral("wheel %1 at %2,%3 on %4").arg(dy).arg(p.x()).arg(p.y()).arg(describe(w)));
-        QWheelEvent e(QPointF(local), QPointF(window->mapToGlobal(p)), QPoint(), QPoint(0, dy), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &e);
+        const int notches = (chance(0.5) ? 1 : -1) * uniform(1, 5);
+        note(QStringLiteral("wheel %1 notches at %2,%3 on %4").arg(notches).arg(p.x()).arg(p.y()).arg(describe(w)));
+        turnWheel(*window, p, notches);
     }
 
     void key()
@@ -312,24 +316,34 @@ struct Soak {
 
 int main(int argc, char *argv[])
 {
+    // The pixel ratio must be known before the application starts.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--ratio") == 0)
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quint64 seed = 1;
     qint64 events = 2000;
     bool verbose = false;
     bool keepGoing = false;
+    QString language = QString::fromLatin1(Language::kSource);
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seed") && i + 1 < args.size())
             seed = args[++i].toULongLong();
         else if (args[i] == QLatin1String("--events") && i + 1 < args.size())
             events = args[++i].toLongLong();
+        else if (args[i] == QLatin1String("--ratio") && i + 1 < args.size() && args[i + 1].toDouble() > 0)
+            ++i;
+        else if (args[i] == QLatin1String("--lang") && i + 1 < args.size() && !Language::match(args[i + 1]).isEmpty())
+            language = Language::match(args[++i]);
         else if (args[i] == QLatin1String("--verbose"))
             verbose = true;
         else if (args[i] == QLatin1String("--keep-going"))
             keepGoing = true;
         else {
-            std::fprintf(stderr, "Usage: copperwhistler-soak [--seed N] [--events N] [--verbose] [--keep-going]\n");
+            std::fprintf(stderr, "Usage: copperwhistler-soak [--seed N] [--events N] [--ratio R] [--lang CODE] "
+                                 "[--verbose] [--keep-going]\n");
             return 2;
         }
     }
@@ -337,7 +351,8 @@ int main(int argc, char *argv[])
     QElapsedTimer wall;
     wall.start();
     ManualClock clock;
-    CopperwhistlerApp::prepareApplication();
+    Chance::fix(seed);
+    CopperwhistlerApp::prepareApplication(language);
     ui::TextScale::instance().setSystemFactor(1.0);
     CopperwhistlerApp window(QStringLiteral("/"));
     window.show();
@@ -362,8 +377,9 @@ int main(int argc, char *argv[])
             }
         }
     }
-    std::printf("soak: seed %llu, %lld events, %lld settled layout checks, %.1f s: ", (unsigned long long)seed,
-                (long long)events, (long long)settledChecks, wall.elapsed() / 1000.0);
+    std::printf("soak: seed %llu, %lld events, ratio %.2f, %s, %lld settled layout checks, %.1f s: ",
+                (unsigned long long)seed, (long long)events, qApp->devicePixelRatio(), qPrintable(language),
+                (long long)settledChecks, wall.elapsed() / 1000.0);
     if (soak.failures.empty()) {
         std::printf("no invariant broken\n");
         return 0;

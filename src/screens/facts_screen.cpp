@@ -13,6 +13,7 @@
 #include "ui/text_scale.h"
 #include "ui/top_bar.h"
 #include "utils/app_router.h"
+#include "utils/chance.h"
 #include "utils/language.h"
 
 #include <QClipboard>
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -224,7 +224,7 @@ private:
 // ---------------------------------------------------------------------------
 
 FactsScreen::FactsScreen(QWidget *parent)
-    : FactsScreen([](int bound) { return int(QRandomGenerator::global()->bounded(bound)); }, parent)
+    : FactsScreen(Chance::bounded, parent)
 {
 }
 

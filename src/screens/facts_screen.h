@@ -36,7 +36,7 @@ public:
     static constexpr int kFadeMs = 600;
     static constexpr int kSlideMs = 500;
 
-    // Draws from the platform-seeded generator.
+    // Draws from the program's generator (utils/chance).
     explicit FactsScreen(QWidget *parent = nullptr);
     // Draws from `random`, so that a run can be replayed.
     explicit FactsScreen(RandomSource random, QWidget *parent = nullptr);

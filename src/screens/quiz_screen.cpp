@@ -2,6 +2,7 @@
 
 #include "models/quiz_model.h"
 #include "theme/app_theme.h"
+#include "ui/announce.h"
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
@@ -14,7 +15,6 @@
 #include "ui/top_bar.h"
 #include "utils/app_router.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -644,12 +644,7 @@ void QuizScreen::announce(const QString &message)
     // running score (or the verdict once the quiz is over), as that text's
     // changed description, and as the description of the control the focus
     // moves on to, which is read out with its name.
-    ui::Text *target = m_scoreText ? m_scoreText : m_verdictText;
-    target->setAccessibleDescription(message);
-    QAccessibleEvent described(target, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
-    QAccessibleEvent alert(target, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    ui::announce(m_scoreText ? m_scoreText : m_verdictText, message);
     QWidget *next = _quizCompleted ? static_cast<QWidget *>(m_tryAgain) : static_cast<QWidget *>(m_advance);
     next->setAccessibleDescription(message);
 }

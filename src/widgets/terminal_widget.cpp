@@ -9,6 +9,7 @@
 #include "ui/on_screen.h"
 #include "ui/panel.h"
 #include "ui/text_scale.h"
+#include "utils/chance.h"
 #include "utils/frame_probe.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,6 @@
 #include <QTextLayout>
 #include <QVariantAnimation>
 #include <QWindow>
-#include <chrono>
 #include <optional>
 #include <cmath>
 
@@ -640,8 +640,7 @@ MatrixDrop::MatrixDrop() { reset(); }
 
 void MatrixDrop::reset()
 {
-    using namespace std::chrono;
-    resetFrom(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+    resetFrom(Chance::wallMicros());
 }
 
 void MatrixDrop::resetFrom(qint64 t)

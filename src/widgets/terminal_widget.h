@@ -184,7 +184,8 @@ struct MatrixDrop {
     std::array<QChar, kLength> chars{};
 
     MatrixDrop(); // reset at once from the wall clock
-    // New position, speed and characters from one reading of the wall clock.
+    // New position, speed and characters from one reading of the wall clock
+    // (Chance::wallMicros).
     void reset();
     // The same from a given reading, in microseconds since the Unix epoch.
     void resetFrom(qint64 micros);
