@@ -166,7 +166,7 @@ const Row kRows[] = {
      "--click 'Reusable Bags/Month:1,0.5@1100' --click 'Reusable Containers/Week:1,0.5@1100'",
      x1},
     {"water-compact-one-shower",
-     "/calculator 390x844 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bags/Month:0,0.5@1100' --key Right*65@1100",
+     "/calculator 390x844 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bags/Month:0,0.5@1100' --key Right*6@1100",
      x1},
 
     // The not-found screen, a short and a long path.
@@ -206,7 +206,7 @@ const Row kRows[] = {
      x1},
     {"de-water", "/calculator 1280x940 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bottles/Week:0,0.5@1100' --key Right*10@1100 --lang de", x1},
     {"es-water-one-shower",
-     "/calculator 1280x940 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bags/Month:0,0.5@1100' --key Right*65@1100 --lang es", x1},
+     "/calculator 1280x940 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bags/Month:0,0.5@1100' --key Right*6@1100 --lang es", x1},
     {"fr-water", "/calculator 1280x940 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bottles/Week:0,0.5@1100' --key Right*10@1100 --lang fr", x1},
     {"de-not-found", "/nowhere 640x480 100 --lang de", x1},
     {"es-not-found", "/nowhere 640x480 100 --lang es", x1},
