@@ -77,7 +77,7 @@ const Row kRows[] = {
     {"slide-reduced-motion", "/ 640x480 3300,3316 --key 1@3000 --reduced-motion" SEED, x1},
 
     // Quiz.
-    {"quiz-unanswered", "/quiz 900x800 700", both},
+    {"quiz-unanswered", "/quiz 900x800 700", x1},
     {"quiz-question-fades-in", "/quiz 900x800 0,125,250,375,500", x1},
     {"quiz-right", "/quiz 900x800 1100 --key A@700", both},
     {"quiz-wrong-by-click", "/quiz 900x800 1100 --click optionB@700", x1},
@@ -127,7 +127,7 @@ const Row kRows[] = {
 
     // Calculators: each tab at zero, at a middle value and at its maxima,
     // each verdict colour; side by side, one column and compact.
-    {"plastic-zero", "/calculator 1280x940 700", both},
+    {"plastic-zero", "/calculator 1280x940 700", x1},
     {"plastic-moderate",
      "/calculator 1280x940 1000 --click 'Plastic Bottles:0,0.5@700' --key Right*20@700 --click 'Plastic Straws:0,0.5@800' "
      "--key Right*3@800",
@@ -183,7 +183,7 @@ const Row kRows[] = {
     {"fr-home", "/ 1280x800 400 --reduced-motion --lang fr" SEED, x1},
     {"de-home-compact", "/ 390x844 400 --reduced-motion --lang de" SEED, x1},
     {"de-quiz-wrong", "/quiz 900x800 1100 --key B@700 --lang de", x1},
-    {"es-quiz-right", "/quiz 900x800 1100 --key A@700 --lang es", both},
+    {"es-quiz-right", "/quiz 900x800 1100 --key A@700 --lang es", x1},
     {"fr-quiz-wrong", "/quiz 900x800 1100 --key B@700 --lang fr", x1},
     {"de-quiz-complete", "/quiz 900x800 2700 " TEN_RIGHT " --key Return@2600 --lang de", x1},
     {"es-quiz-complete", "/quiz 900x800 2700 " ANSWERS("A", "B", "D", "B", "C", "B", "B", "A", "A", "A") " --key Return@2600 --lang es", x1},

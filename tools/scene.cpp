@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCursor>
 #include <QPainter>
 #include <QScreen>
@@ -146,11 +147,20 @@ void restPointer(const QPoint &global)
     QCoreApplication::processEvents();
 }
 
-// What the screen shows of the window: the frames as they were flushed,
-// not a fresh rendering of the widgets.
+// What the screen shows of the window: the frames as they were painted into
+// its backing store and flushed, not a fresh rendering of the widgets. The
+// offscreen screen keeps that picture as the store's image; its own
+// grabWindow would crop it to the logical size at ratios above 1.
 QImage onScreen(QWidget &window)
 {
     QCoreApplication::processEvents();
+    const QSize device = (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
+    if (QBackingStore *store = window.backingStore())
+        if (QPaintDevice *pd = store->paintDevice(); pd && pd->devType() == QInternal::Image) {
+            QImage shown = static_cast<QImage *>(pd)->copy(QRect(QPoint(), device));
+            shown.setDevicePixelRatio(window.devicePixelRatioF());
+            return shown.convertToFormat(QImage::Format_RGB32);
+        }
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
