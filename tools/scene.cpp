@@ -309,7 +309,7 @@ Scene::Result Scene::play() const
     ui::Motion::setReduced(reducedMotion);
     ui::TextScale::instance().setSystemFactor(textScale);
     if (seed)
-        Chance::fix(*seed);
+        Chance::fix(*seed, [&clock] { return clock.now(); });
     {
         CopperwhistlerApp window(location);
         window.setMinimumSize(1, 1);
@@ -390,6 +390,8 @@ Scene::Result Scene::play() const
             takeShotsBefore(shots.back());
         window.hide();
     }
+    if (seed)
+        Chance::unfix();
     QCursor::setPos(-100000, -100000);
     QCoreApplication::processEvents();
     Language::use(languageBefore);

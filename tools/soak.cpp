@@ -351,7 +351,7 @@ int main(int argc, char *argv[])
     QElapsedTimer wall;
     wall.start();
     ManualClock clock;
-    Chance::fix(seed);
+    Chance::fix(seed, [&clock] { return clock.now(); });
     CopperwhistlerApp::prepareApplication(language);
     ui::TextScale::instance().setSystemFactor(1.0);
     CopperwhistlerApp window(QStringLiteral("/"));

@@ -8,21 +8,26 @@
 namespace {
 
 struct Fixed {
-    std::mt19937_64 clock;
+    std::function<qint64()> millis;
     std::mt19937_64 draws;
-    qint64 micros;
+    qint64 start;      // microseconds at millisecond 0
+    qint64 lastMillis; // of the latest reading
+    qint64 sameMillis; // readings taken within it so far
 };
 std::optional<Fixed> g_fixed;
+
+// Readings taken one after another, as the drops of a rain are made.
+constexpr qint64 kMicrosBetweenReadings = 2;
 
 } // namespace
 
 qint64 Chance::wallMicros()
 {
     if (g_fixed) {
-        // Readings a few hundred microseconds to a few milliseconds apart,
-        // as drops reset within one frame or a few frames apart are.
-        g_fixed->micros += qint64(g_fixed->clock() % 4000) + 1;
-        return g_fixed->micros;
+        const qint64 ms = g_fixed->millis();
+        g_fixed->sameMillis = ms == g_fixed->lastMillis ? g_fixed->sameMillis + 1 : 0;
+        g_fixed->lastMillis = ms;
+        return g_fixed->start + ms * 1000 + g_fixed->sameMillis * kMicrosBetweenReadings;
     }
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -35,10 +40,16 @@ int Chance::bounded(int bound)
     return int(QRandomGenerator::global()->bounded(bound));
 }
 
-void Chance::fix(quint64 seed)
+void Chance::fix(quint64 seed, std::function<qint64()> millis)
 {
-    // Separate streams: how often the rain resets never shifts a fact's draw.
-    // The clock starts at a plausible date (2024) plus the seed.
-    g_fixed = Fixed{std::mt19937_64(seed), std::mt19937_64(seed ^ 0x9e3779b97f4a7c15ULL),
-                    qint64(1718000000000000LL + qint64(seed % 1000000007ULL) * 1000)};
+    // The seed picks the start (a date in 2024, to the microsecond) and
+    // the draws; how often the rain resets never shifts a fact's draw.
+    std::mt19937_64 pick(seed);
+    const qint64 start = 1718000000000000LL + qint64(pick() % 100000000000ULL);
+    g_fixed = Fixed{std::move(millis), std::mt19937_64(pick()), start, -1, 0};
+}
+
+void Chance::unfix()
+{
+    g_fixed.reset();
 }

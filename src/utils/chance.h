@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 // The program's two sources of chance: the wall clock whose microseconds
 // seed each rain drop, and the generator behind the facts' draws. Fixing a
@@ -10,13 +11,18 @@
 namespace Chance {
 
 // Microseconds since the Unix epoch: the wall clock's, or once fixed, a
-// reading that moves on by a seeded amount at every call.
+// seeded start plus the fixed clock's milliseconds, moving on a few
+// microseconds at every reading within the same millisecond, as readings
+// taken one after another do.
 qint64 wallMicros();
 
 // A number drawn uniformly from 0 to bound − 1 (bound > 0).
 int bounded(int bound);
 
-// From now on both sources repeat for `seed`.
-void fix(quint64 seed);
+// From now on both sources repeat for `seed`, the wall clock following
+// `millis` (the manual animation clock of a test or a tool).
+void fix(quint64 seed, std::function<qint64()> millis);
+// Back to the wall clock and the platform's generator.
+void unfix();
 
 } // namespace Chance
