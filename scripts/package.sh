@@ -6,13 +6,13 @@
 # Installs what is missing first (scripts/setup.sh). The arm64 build uses
 # Debian's cross compilers and the arm64 Qt beside the native one
 # (multiarch), and runs its tests under qemu-user (cmake --preset arm64).
-# BUILD_DIR overrides the build folder (build-package-ARCH).
+# PACKAGE_BUILD_DIR overrides the build folder (build-package-ARCH).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 native=$(dpkg --print-architecture)
 arch="${1:-$native}"
-build="${BUILD_DIR:-build-package-$arch}"
+build="${PACKAGE_BUILD_DIR:-build-package-$arch}"
 start=$(date +%s)
 
 if [[ "$arch" == "$native" ]]; then

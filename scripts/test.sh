@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite
 # headless; then builds and runs it again under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer (the `sanitize` preset).
-# SANITIZE=0 skips the second pass.
+# UndefinedBehaviorSanitizer and LeakSanitizer (the `sanitize` preset);
+# then cross-builds for arm64, runs the suite there under qemu-user and
+# makes the arm64 package (scripts/package.sh arm64).
+# SANITIZE=0 skips the sanitizer pass, ARM64=0 the arm64 one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -21,4 +23,10 @@ if [[ "${SANITIZE:-1}" != 0 ]]; then
   cmake --build --preset sanitize -j"$(nproc)"
   ctest --preset sanitize -j"$(nproc)"
   echo "sanitizer build and tests: $(( $(date +%s) - start )) s"
+fi
+
+if [[ "${ARM64:-1}" != 0 && "$(dpkg --print-architecture)" == amd64 ]]; then
+  start=$(date +%s)
+  scripts/package.sh arm64
+  echo "arm64 build, tests and package: $(( $(date +%s) - start )) s"
 fi
