@@ -73,6 +73,25 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${COPPERWHISTLER_HOMEPAGE}")
 
+# The package's architecture is the program's, not the machine's that
+# builds it: a cross build names its target (arm64), and dpkg-shlibdeps
+# then looks up that architecture's multiarch libraries and their packages.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE COPPERWHISTLER_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET RESULT_VARIABLE failed)
+  if(failed OR NOT COPPERWHISTLER_DEB_ARCHITECTURE)
+    message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for ${CMAKE_LIBRARY_ARCHITECTURE}")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${COPPERWHISTLER_DEB_ARCHITECTURE})
+  set(COPPERWHISTLER_CPACK_ENV ${CMAKE_BINARY_DIR}/CPackEnvironment.cmake)
+  file(WRITE ${COPPERWHISTLER_CPACK_ENV} "set(ENV{DEB_HOST_ARCH} ${COPPERWHISTLER_DEB_ARCHITECTURE})\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${COPPERWHISTLER_CPACK_ENV})
+else()
+  execute_process(COMMAND dpkg --print-architecture
+                  OUTPUT_VARIABLE COPPERWHISTLER_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+
 # Qt finds its platform plugins and the emoji and katakana glyphs at run
 # time, so no library link names them: depend on them by hand.
 set(COPPERWHISTLER_RUNTIME_DEPENDS "qt6-qpa-plugins, fonts-noto-color-emoji, fonts-ipafont-gothic")

@@ -16,7 +16,6 @@
 #include "utils/language.h"
 #include "widgets/terminal_widget.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -257,16 +256,13 @@ void LanguageTest::helpFollowsTheDesktopLanguage()
     if (!QFile::exists(program))
         QSKIP("the program is not built beside the tests");
     auto run = [&](const QString &language, const QStringList &args, int *status = nullptr) {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LANGUAGE"), language);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        p.waitForFinished(10000);
+        const ProgramRun r = runBuiltProgram(program, args, env, 10000);
         if (status)
-            *status = p.exitCode();
-        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+            *status = r.exitCode;
+        return QString::fromUtf8(r.out + r.err);
     };
     QVERIFY(run(QStringLiteral("de"), {QStringLiteral("--help")}).startsWith(QLatin1String("Aufruf: copperwhistler")));
     QVERIFY(run(QStringLiteral("fr:de"), {QStringLiteral("--help")}).startsWith(QLatin1String("Utilisation")));

@@ -1,8 +1,9 @@
 // The snapshot tool renders the real program offscreen; these tests run the
 // tool itself, as scripts/screenshots.sh does, and read its pictures.
+#include "support/test_app.h"
+
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,19 +52,14 @@ Run SnapshotTest::snapshot(const QStringList &args)
     const QString out = m_dir.filePath(QStringLiteral("shot%1.png").arg(++m_count));
     QStringList full = args.mid(0, 3);
     full << out << args.mid(3);
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    p.setProcessEnvironment(env);
-    p.start(m_tool, full);
+    const ProgramRun p = runBuiltProgram(m_tool, full, env);
     Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
+    if (!p.finished)
         return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.stderrText = QString::fromLocal8Bit(p.readAllStandardError());
+    r.exitCode = p.exitCode;
+    r.stderrText = QString::fromLocal8Bit(p.err);
     if (QFileInfo::exists(out))
         r.image = QImage(out).convertToFormat(QImage::Format_RGB32);
     return r;
@@ -155,14 +151,13 @@ void SnapshotTest::badArgumentsAreRefused()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    QProcess p;
     QStringList full = args;
     if (full.size() >= 3)
         full.insert(3, m_dir.filePath(QStringLiteral("refused.png")));
-    p.start(m_tool, full);
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 2);
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    const ProgramRun p = runBuiltProgram(m_tool, full);
+    QVERIFY(p.finished);
+    QCOMPARE(p.exitCode, 2);
+    const QString err = QString::fromLocal8Bit(p.err);
     QVERIFY2(err.contains(message), qPrintable(err));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("refused.png"))));
 }
@@ -213,11 +208,10 @@ void SnapshotTest::unknownLocationFailsOnlyWhenStrict()
 
 void SnapshotTest::helpDescribesEveryOption()
 {
-    QProcess p;
-    p.start(m_tool, {QStringLiteral("--help")});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 0);
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const ProgramRun p = runBuiltProgram(m_tool, {QStringLiteral("--help")});
+    QVERIFY(p.finished);
+    QCOMPARE(p.exitCode, 0);
+    const QString out = QString::fromLocal8Bit(p.out);
     for (const char *opt : {"--click", "--key", "--hover", "--scroll", "--scale", "--lang", "--reduced-motion", "--seed",
                             "--strict-location", "LOCATION WIDTHxHEIGHT MILLISECONDS OUT.png"})
         QVERIFY2(out.contains(QLatin1String(opt)), opt);

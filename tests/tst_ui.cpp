@@ -313,6 +313,11 @@ void UiTest::directBlendEqualsThePainter_data()
     QTest::newRow("wide, odd width") << QImage::Format_RGB32 << QRect(0, 0, 63, 20) << QPoint(9, 31);
     QTest::newRow("premultiplied target") << QImage::Format_ARGB32_Premultiplied << QRect(1, 1, 17, 9) << QPoint(4, 4);
     QTest::newRow("cut by the target's edges") << QImage::Format_RGB32 << QRect(0, 0, 64, 48) << QPoint(40, -10);
+    // Every split of a row into whole vectors and the two- and one-pixel
+    // tails, from an odd source column onto an odd target column.
+    for (int w = 2; w <= 9; ++w)
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels wide").arg(w)))
+            << QImage::Format_RGB32 << QRect(49 + w % 2, 0, w, 48) << QPoint(13, 7);
 }
 
 void UiTest::directBlendEqualsThePainter()
@@ -332,6 +337,13 @@ void UiTest::directBlendEqualsThePainter()
             auto c = [&](int shift) { return a == 0 ? 0 : int((r >> shift) & 0xff) % (a + 1); };
             source.setPixel(x, y, qRgba(c(0), c(8), c(16), a));
         }
+    // Runs of clear pixels that fill whole vectors, and runs broken by a
+    // single faint pixel at either end of a vector, which must still be laid.
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 30; x < 46; ++x) {
+            const bool faint = y % 2 == 1 && (x == 33 || x == 42);
+            source.setPixel(x, y, faint ? qRgba(3, 1, 2, 4) : 0);
+        }
     QImage target(80, 60, targetFormat);
     for (int y = 0; y < target.height(); ++y)
         for (int x = 0; x < target.width(); ++x)
@@ -347,6 +359,15 @@ void UiTest::directBlendEqualsThePainter()
 
     ui::fillOpaque(target, QRect(5, 6, 13, 7), qRgb(1, 2, 3));
     QPainter(&expected).fillRect(QRect(5, 6, 13, 7), QColor(1, 2, 3));
+    QCOMPARE(target, expected);
+
+    // An opaque picture is copied as the painter draws it.
+    QImage opaque(source.size(), QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, 0xff000000u | (next() >> 8));
+    QPainter(&expected).drawImage(QRect(at, from.size()), opaque, from);
+    ui::copyPixels(opaque, from, target, at);
     QCOMPARE(target, expected);
 }
 

@@ -5,6 +5,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 namespace ui {
@@ -40,6 +42,35 @@ inline __m128i over4(__m128i s, __m128i d)
     d = _mm_or_si128(_mm_andnot_si128(rbMask, ag), _mm_srli_epi16(rb, 8));
     return _mm_add_epi8(s, d);
 }
+#elif defined(__aarch64__)
+// 255 - alpha in every byte of its pixel.
+inline uint8x16_t inverseAlpha(uint8x16_t s)
+{
+    const uint32x4_t a = vshrq_n_u32(vreinterpretq_u32_u8(s), 24);
+    return vmvnq_u8(vreinterpretq_u8_u32(vmulq_n_u32(a, 0x01010101u)));
+}
+
+// Source-over of four premultiplied pixels onto four: each channel of the
+// target times 255 - alpha, rounded as byteMul() rounds, plus the source.
+inline uint8x16_t over4(uint8x16_t s, uint8x16_t d)
+{
+    const uint8x16_t inv = inverseAlpha(s);
+    uint16x8_t lo = vmull_u8(vget_low_u8(d), vget_low_u8(inv));
+    uint16x8_t hi = vmull_high_u8(d, inv);
+    lo = vsraq_n_u16(lo, lo, 8); // x + (x >> 8)
+    hi = vsraq_n_u16(hi, hi, 8);
+    // (… + 0x80) >> 8, narrowed back to bytes.
+    return vaddq_u8(s, vrshrn_high_n_u16(vrshrn_n_u16(lo, 8), hi, 8));
+}
+
+// The same on two pixels, for the tail of a narrow strip.
+inline uint8x8_t over2(uint8x8_t s, uint8x8_t d)
+{
+    const uint8x8_t inv = vget_low_u8(inverseAlpha(vcombine_u8(s, s)));
+    uint16x8_t x = vmull_u8(d, inv);
+    x = vsraq_n_u16(x, x, 8);
+    return vadd_u8(s, vrshrn_n_u16(x, 8));
+}
 #endif
 
 void overRow(quint32 *dst, const quint32 *src, int n)
@@ -67,6 +98,28 @@ void overRow(quint32 *dst, const quint32 *src, int n)
     if (i < n) {
         if (const quint32 s = src[i]; s != 0)
             dst[i] = quint32(_mm_cvtsi128_si32(over4(_mm_cvtsi32_si128(int(s)), _mm_cvtsi32_si128(int(dst[i])))));
+        ++i;
+    }
+#elif defined(__aarch64__)
+    for (; i + 4 <= n; i += 4) {
+        const uint32x4_t s = vld1q_u32(src + i);
+        if (vmaxvq_u32(s) == 0)
+            continue; // four clear pixels: the target shows through
+        const uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(dst + i));
+        vst1q_u32(dst + i, vreinterpretq_u32_u8(over4(vreinterpretq_u8_u32(s), d)));
+    }
+    if (i + 2 <= n) {
+        const uint32x2_t s = vld1_u32(src + i);
+        if (vmaxv_u32(s) != 0) {
+            const uint8x8_t d = vreinterpret_u8_u32(vld1_u32(dst + i));
+            vst1_u32(dst + i, vreinterpret_u32_u8(over2(vreinterpret_u8_u32(s), d)));
+        }
+        i += 2;
+    }
+    if (i < n) {
+        if (const quint32 s = src[i]; s != 0)
+            dst[i] = vget_lane_u32(vreinterpret_u32_u8(over2(vreinterpret_u8_u32(vdup_n_u32(s)),
+                                                             vreinterpret_u8_u32(vdup_n_u32(dst[i])))), 0);
         ++i;
     }
 #endif

@@ -4,6 +4,8 @@
 # freedesktop places and are valid; then builds the Debian package and checks
 # its control data and contents.
 # Usage: check_packaging.sh BUILD_DIR SOURCE_DIR [CMAKE] [CPACK]
+# PACKAGE_ARCHITECTURE, when set, is the Debian architecture the package
+# must name; COPPERWHISTLER_TEST_EMULATOR runs a cross-built program.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -19,6 +21,8 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 skip() { echo "SKIP: $*"; }
+read -r -a emulator <<<"${COPPERWHISTLER_TEST_EMULATOR:-}"
+run_program() { "${emulator[@]}" "$@"; }
 
 # Width and height of a PNG, from its IHDR chunk.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -54,7 +58,7 @@ check_tree() {
   local bin=$root$prefix/bin/copperwhistler
   if [[ -x "$bin" ]]; then
     local version
-    version=$("$bin" --version 2>&1) || true
+    version=$(run_program "$bin" --version 2>&1) || true
     if [[ "$version" =~ ^copperwhistler\ [0-9]+\.[0-9]+\.[0-9]+$ ]]; then
       pass "$what: the installed program runs ($version)"
     else
@@ -81,7 +85,7 @@ check_tree() {
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null) || true
     if [[ -n "$warnings" ]]; then
       fail "$what: ${page#"$root"} formats with warnings: $warnings"
-    elif [[ "$text" != *"copperwhistler $("$root$prefix/bin/copperwhistler" --version | cut -d' ' -f2)"* ]]; then
+    elif [[ "$text" != *"copperwhistler $(run_program "$root$prefix/bin/copperwhistler" --version | cut -d' ' -f2)"* ]]; then
       fail "$what: ${page#"$root"} does not name the program's version"
     fi
   done < <(find "$root$prefix/share/man" -name 'copperwhistler.1.gz' 2>/dev/null)
@@ -152,6 +156,10 @@ else
       [[ "$(field Section)" == education ]] || fail "section is '$(field Section)'"
       [[ -n "$(field Maintainer)" ]] || fail "the package names no maintainer"
       [[ -n "$(field Description)" ]] || fail "the package has no description"
+      if [[ -n "${PACKAGE_ARCHITECTURE:-}" ]]; then
+        [[ "$(field Architecture)" == "$PACKAGE_ARCHITECTURE" ]] ||
+          fail "the package is for '$(field Architecture)', the program for '$PACKAGE_ARCHITECTURE'"
+      fi
       depends=$(field Depends)
       for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-color-emoji fonts-ipafont-gothic; do
         if [[ ", $depends," =~ [,\ ]$dep[\ ,] ]]; then :; else fail "Depends does not name $dep: $depends"; fi
