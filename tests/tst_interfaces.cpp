@@ -3,18 +3,13 @@
 // as a desktop starts it; every sentence it announces to a screen reader;
 // and every form of its command line with what it writes to which stream
 // and the status it exits with.
-#include "copperwhistler_app.h"
 #include "models/quiz_model.h"
 #include "scene.h"
 #include "support/test_app.h"
 #include "ui/announce.h"
-#include "ui/manual_clock.h"
-#include "ui/motion.h"
-#include "utils/app_router.h"
 #include "utils/language.h"
 
 #include <QAccessible>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,21 +51,15 @@ struct Output {
 Output runProgram(const QStringList &args, const QStringList &vars)
 {
     QTemporaryDir config;
-    QProcess p;
-    p.setProcessEnvironment(desktop(config, vars));
-    p.start(program(), args);
+    const ProgramRun run = runBuiltProgram(program(), args, desktop(config, vars));
     Output o;
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
+    if (!run.finished)
         return o;
-    }
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = QString::fromUtf8(p.readAllStandardOutput());
-    o.err = QString::fromUtf8(p.readAllStandardError());
+    o.status = run.exitCode;
+    o.out = QString::fromUtf8(run.out);
+    o.err = QString::fromUtf8(run.err);
     return o;
 }
-
 
 } // namespace
 
@@ -171,15 +160,11 @@ void InterfacesTest::startUpTakesTheDesktopsSettings()
         f.write(files[i + 2].toUtf8());
     }
     const QString reportPath = config.filePath(QStringLiteral("report"));
-    QProcess p;
     QProcessEnvironment env = desktop(config, vars);
     env.insert(QStringLiteral("COPPERWHISTLER_STARTUP_REPORT"), reportPath);
-    p.setProcessEnvironment(env);
-    p.start(program(), args);
-    QVERIFY(p.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(reportPath), 20000);
-    p.terminate();
-    p.waitForFinished();
+    // The report ends the program once written.
+    const ProgramRun run = runBuiltProgram(program(), args, env);
+    QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
     QFile f(reportPath);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(f.readAll()), report);

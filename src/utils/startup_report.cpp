@@ -7,7 +7,9 @@
 #include "utils/app_router.h"
 #include "utils/language.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 void StartupReport::writeFromEnvironment(const CopperwhistlerApp &window)
 {
@@ -33,4 +35,8 @@ void StartupReport::writeFromEnvironment(const CopperwhistlerApp &window)
     f.close();
     QFile::remove(path);
     f.rename(path);
+    // The report is all its reader wants: the program ends, normally and
+    // by itself, so that a test needs no signal to stop it (an emulator
+    // passes signals on unreliably).
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
