@@ -39,9 +39,20 @@ constexpr int kStrayPixels = 6;
 struct Row {
     const char *name;
     const char *scene;
-    int ratios; // a bit per pixel ratio: 1, 2
+    int ratios; // a bit per pixel ratio: 1, 2; and asan
 };
 constexpr int x1 = 1, x2 = 2, both = x1 | x2;
+// The sanitized build looks for memory faults, not for other pictures: it
+// runs the rows marked asan, one for each way of drawing a screen (each
+// screen, layout, animation, scroll, focus mark, ratio and the decimal
+// comma), and leaves the rows that only vary the data (every facts
+// category, every verdict, every language) to the optimised build.
+constexpr int asan = 4;
+#ifdef COPPERWHISTLER_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // The quiz's right answers in order are A B D B C B B B C C.
 // Widget names with spaces stand in single quotes.
@@ -59,37 +70,37 @@ constexpr int x1 = 1, x2 = 2, both = x1 | x2;
 
 const Row kRows[] = {
     // Home: the reveal instant by instant, at rest, and what a user does there.
-    {"home-welcome-fades-in", "/ 640x600 0,300,450,600,800" SEED, x1},
-    {"home-menu-slides-in", "/ 640x600 2300,2450,2700,3300" SEED, x1},
-    {"home-at-rest", "/ 1280x800 17500" SEED, x1},
-    {"home-typing-hovered", "/ 1280x800 4000 --hover mission2@3500" SEED, x1},
-    {"home-chosen", "/ 1280x800 3600 --click mission3@3500" SEED, x1},
+    {"home-welcome-fades-in", "/ 640x600 0,300,450,600,800" SEED, x1 | asan},
+    {"home-menu-slides-in", "/ 640x600 2300,2450,2700,3300" SEED, x1 | asan},
+    {"home-at-rest", "/ 1280x800 17500" SEED, x1 | asan},
+    {"home-typing-hovered", "/ 1280x800 4000 --hover mission2@3500" SEED, x1 | asan},
+    {"home-chosen", "/ 1280x800 3600 --click mission3@3500" SEED, x1 | asan},
     {"home-focus-mark", "/ 1280x800 3600 --key Tab@3400 --key Tab@3500" SEED, x1},
-    {"home-compact", "/ 390x844 4000" SEED, x1},
-    {"home-short-scrolled", "/ 700x480 4000 --scroll homeContent*2@3600" SEED, x1},
-    {"home-reduced-motion", "/ 1280x800 400 --reduced-motion" SEED, x1},
-    {"home-at-rest-small", "/ 640x480 17500" SEED, x2},
+    {"home-compact", "/ 390x844 4000" SEED, x1 | asan},
+    {"home-short-scrolled", "/ 700x480 4000 --scroll homeContent*2@3600" SEED, x1 | asan},
+    {"home-reduced-motion", "/ 1280x800 400 --reduced-motion" SEED, x1 | asan},
+    {"home-at-rest-small", "/ 640x480 17500" SEED, x2 | asan},
     // Page transitions: a screen slides in and fades in over home, and home
     // over a screen; the not-found screen only fades.
-    {"slide-home-to-quiz", "/ 640x480 3300,3420,3540,3660,3780,3900 --key 1@3000" SEED, both},
-    {"slide-quiz-to-home", "/quiz 640x480 600,720,840,960,1080,1200 --key Escape@600" SEED, x1},
-    {"fade-to-not-found", "/quiz 640x480 600,675,750,825,900 --go /no/such/place@600" SEED, x1},
-    {"slide-reduced-motion", "/ 640x480 3300,3316 --key 1@3000 --reduced-motion" SEED, x1},
+    {"slide-home-to-quiz", "/ 640x480 3300,3420,3540,3660,3780,3900 --key 1@3000" SEED, both | asan},
+    {"slide-quiz-to-home", "/quiz 640x480 600,720,840,960,1080,1200 --key Escape@600" SEED, x1 | asan},
+    {"fade-to-not-found", "/quiz 640x480 600,675,750,825,900 --go /no/such/place@600" SEED, x1 | asan},
+    {"slide-reduced-motion", "/ 640x480 3300,3316 --key 1@3000 --reduced-motion" SEED, x1 | asan},
 
     // Quiz.
     {"quiz-unanswered", "/quiz 900x800 700", x1},
-    {"quiz-question-fades-in", "/quiz 900x800 0,125,250,375,500", x1},
+    {"quiz-question-fades-in", "/quiz 900x800 0,125,250,375,500", x1 | asan},
     {"quiz-right", "/quiz 900x800 1100 --key A@700", both},
-    {"quiz-wrong-by-click", "/quiz 900x800 1100 --click optionB@700", x1},
+    {"quiz-wrong-by-click", "/quiz 900x800 1100 --click optionB@700", x1 | asan},
     {"quiz-wrong-by-key", "/quiz 900x800 1100 --key C@700", x1},
     {"quiz-second-tap-ignored", "/quiz 900x800 1100 --key A@700 --click optionB@900", x1},
-    {"quiz-next-question-fades-in", "/quiz 900x800 800,925,1050,1175,1300 --key A@700 --key Return@800", x1},
-    {"quiz-answer-scrolls-into-view", "/quiz 900x520 700,800,900,1000,1100 --key A@700", x1},
+    {"quiz-next-question-fades-in", "/quiz 900x800 800,925,1050,1175,1300 --key A@700 --key Return@800", x1 | asan},
+    {"quiz-answer-scrolls-into-view", "/quiz 900x520 700,800,900,1000,1100 --key A@700", x1 | asan},
     {"quiz-last-question", "/quiz 900x800 2700 " ANSWERS("A", "B", "D", "B", "C", "B", "B", "B", "C", "A") " --reduced-motion", x1},
     // The completion view comes in (with motion), then each verdict at rest.
     // Reduced motion reaches the verdicts without a fade per question,
     // which would cost most of this test's time.
-    {"quiz-complete-ten-right", "/quiz 900x800 2600,2725,2850,2975,3200 " TEN_RIGHT " --key Return@2600", x1},
+    {"quiz-complete-ten-right", "/quiz 900x800 2600,2725,2850,2975,3200 " TEN_RIGHT " --key Return@2600", x1 | asan},
     {"quiz-complete-seven-right",
      "/quiz 900x800 2700 " ANSWERS("A", "B", "D", "B", "C", "B", "B", "A", "A", "A") " --key Return@2600 --reduced-motion", x1},
     {"quiz-complete-five-right",
@@ -97,19 +108,19 @@ const Row kRows[] = {
     {"quiz-complete-three-right",
      "/quiz 900x800 2700 " ANSWERS("A", "B", "D", "A", "A", "A", "A", "A", "A", "A") " --key Return@2600 --reduced-motion", x1},
     {"quiz-try-again", "/quiz 900x800 2900,3100,3300 " TEN_RIGHT " --key Return@2600 --click tryAgainButton@2800", x1},
-    {"quiz-focus-on-option", "/quiz 900x800 700 --key Tab@600 --key Tab@650", x1},
+    {"quiz-focus-on-option", "/quiz 900x800 700 --key Tab@600 --key Tab@650", x1 | asan},
     {"quiz-compact-right", "/quiz 390x844 1100 --key B@700", x1},
-    {"quiz-larger-text", "/quiz 900x800 1100 --key A@700 --scale 2", x1},
+    {"quiz-larger-text", "/quiz 900x800 1100 --key A@700 --scale 2", x1 | asan},
 
     // Facts: the card of every category, the filter, the history, the snack bar.
     {"facts-opened", "/facts 900x1000 800" SEED, both},
-    {"facts-card-fades-and-rises", "/facts 900x1000 800,900,1000,1150,1400 --key N@800" SEED, x1},
-    {"facts-history", "/facts 900x1000 3200 --key N@800 --key N@1600 --key N@2400" SEED, x1},
-    {"facts-snackbar-rises", "/facts 900x1000 800,880,960,1050 --click shareButton@800" SEED, x1},
-    {"facts-snackbar-leaves", "/facts 900x1000 4800,4880,4960,5050 --click shareButton@800" SEED, x1},
+    {"facts-card-fades-and-rises", "/facts 900x1000 800,900,1000,1150,1400 --key N@800" SEED, x1 | asan},
+    {"facts-history", "/facts 900x1000 3200 --key N@800 --key N@1600 --key N@2400" SEED, x1 | asan},
+    {"facts-snackbar-rises", "/facts 900x1000 800,880,960,1050 --click shareButton@800" SEED, x1 | asan},
+    {"facts-snackbar-leaves", "/facts 900x1000 4800,4880,4960,5050 --click shareButton@800" SEED, x1 | asan},
     {"facts-tag-focus", "/facts 900x1000 900 --key Tab@800 --key Tab@850" SEED, x1},
-    {"facts-compact", "/facts 390x844 800" SEED, x1},
-    {"facts-all-again", "/facts 900x1000 2400 --click Decomposition@800 --click All@1600" SEED, x1},
+    {"facts-compact", "/facts 390x844 800" SEED, x1 | asan},
+    {"facts-all-again", "/facts 900x1000 2400 --click Decomposition@800 --click All@1600" SEED, x1 | asan},
     {"facts-beach-pollution", "/facts 900x1000 1600 --click 'Beach Pollution@800'" SEED, x1},
     {"facts-carbon-impact", "/facts 900x1000 1600 --click 'Carbon Impact@800'" SEED, x1},
     {"facts-consumption", "/facts 900x1000 1600 --click Consumption@800" SEED, x1},
@@ -138,15 +149,15 @@ const Row kRows[] = {
     {"plastic-maxima",
      "/calculator 1280x940 1000 --click 'Plastic Bottles:1,0.5@700' --click 'Plastic Bags:1,0.5@700' "
      "--click 'Takeaway Containers:1,0.5@700' --click 'Plastic Straws:1,0.5@700' --click 'Disposable Cups:1,0.5@700'",
-     x1},
+     x1 | asan},
     {"plastic-one-column-great",
      "/calculator 900x940 1000 --click 'Plastic Bottles:0,0.5@700' --key Right*10@700 --click 'Plastic Bags:0,0.5@800' "
      "--key Right*7@800",
      both},
     {"plastic-compact", "/calculator 390x844 1000 --click 'Plastic Bottles:0,0.5@700' --key Right*30@700", x1},
-    {"plastic-short-scrolled", "/calculator 1280x560 1200 --scroll plasticWastePanel:0.1,0.5*3@900", x1},
-    {"plastic-slider-focus", "/calculator 1280x940 800 --key Tab*3@700", x1},
-    {"tabs-move-to-carbon", "/calculator 1280x940 700,775,850,925,1000 --click 'Carbon Footprint@700'", x1},
+    {"plastic-short-scrolled", "/calculator 1280x560 1200 --scroll plasticWastePanel:0.1,0.5*3@900", x1 | asan},
+    {"plastic-slider-focus", "/calculator 1280x940 800 --key Tab*3@700", x1 | asan},
+    {"tabs-move-to-carbon", "/calculator 1280x940 700,775,850,925,1000 --click 'Carbon Footprint@700'", x1 | asan},
     {"carbon-zero", "/calculator 1280x940 1100 --click 'Carbon Footprint@700'", x1},
     {"carbon-one-tree",
      "/calculator 1280x940 1300 --click 'Carbon Footprint@700' --click 'Annual Plastic Waste (kg):0,0.5@1100' "
@@ -155,7 +166,7 @@ const Row kRows[] = {
     {"carbon-middle",
      "/calculator 1280x940 1300 --click 'Carbon Footprint@700' --click 'Annual Plastic Waste (kg):0,0.5@1100' "
      "--key Right*40@1100 --click 'Recycling Rate (%):0,0.5@1200' --key Right*30@1200",
-     x1},
+     x1 | asan},
     {"carbon-maxima",
      "/calculator 1280x940 1300 --click 'Carbon Footprint@700' --click 'Annual Plastic Waste (kg):1,0.5@1100' "
      "--click 'Recycling Rate (%):1,0.5@1200'",
@@ -170,13 +181,13 @@ const Row kRows[] = {
      x1},
     {"water-compact-one-shower",
      "/calculator 390x844 1300 --key Ctrl+Tab*2@700 --click 'Reusable Bags/Month:0,0.5@1100' --key Right*6@1100",
-     x1},
+     x1 | asan},
 
     // The not-found screen, a short and a long path.
     {"not-found-short", "/nowhere 640x480 100", both},
     {"not-found-long-path",
      "/a/very/long/path/that/nobody/would/type/by/hand/but/a/link/might/carry/all/the/same/to/the/program 390x700 100",
-     x1},
+     x1 | asan},
     {"not-found-focus-mark", "/nowhere 640x480 200 --key Tab@100 --key Backtab@150", x1},
 
     // Every shipped language: the texts, the banner's frame, the decimal
@@ -193,8 +204,8 @@ const Row kRows[] = {
     {"fr-quiz-complete", "/quiz 900x800 2700 " ANSWERS("A", "B", "D", "A", "A", "A", "A", "A", "A", "A") " --key Return@2600 --lang fr --reduced-motion", x1},
     {"de-facts", "/facts 900x1000 800 --lang de" SEED, x1},
     {"es-facts-snackbar", "/facts 900x1000 1100 --click shareButton@800 --lang es" SEED, x1},
-    {"fr-facts-compact", "/facts 390x844 800 --lang fr" SEED, both},
-    {"de-plastic", "/calculator 1280x940 1000 --click 'Plastic Straws:0,0.5@700' --key Right*5@700 --lang de", both},
+    {"fr-facts-compact", "/facts 390x844 800 --lang fr" SEED, both | asan},
+    {"de-plastic", "/calculator 1280x940 1000 --click 'Plastic Straws:0,0.5@700' --key Right*5@700 --lang de", both | asan},
     {"es-plastic-compact", "/calculator 390x844 1000 --click 'Plastic Straws:0,0.5@700' --key Right*5@700 --lang es", x1},
     {"fr-plastic", "/calculator 1280x940 1000 --click 'Plastic Straws:0,0.5@700' --key Right*5@700 --lang fr", x1},
     {"de-carbon-one-tree",
@@ -311,7 +322,7 @@ void ReferenceTest::screenMatchesItsApprovedPicture_data()
     QTest::addColumn<QString>("scene");
     const int ratio = processRatio();
     for (const Row &row : kRows)
-        if (row.ratios & ratio)
+        if ((row.ratios & ratio) && (!kSanitized || (row.ratios & asan)))
             QTest::newRow(row.name) << QString::fromUtf8(row.scene);
 }
 
