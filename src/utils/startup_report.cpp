@@ -36,7 +36,7 @@ void StartupReport::writeFromEnvironment(const CopperwhistlerApp &window)
     QFile::remove(path);
     f.rename(path);
     // The report is all its reader wants: the program ends, normally and
-    // by itself, so that a test needs no signal to stop it (an emulator
-    // passes signals on unreliably).
+    // by itself, so that a test only waits for it, natively or under an
+    // emulator, and the sanitizers check it at exit.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
