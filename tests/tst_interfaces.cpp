@@ -43,22 +43,10 @@ QProcessEnvironment desktop(const QTemporaryDir &config, const QStringList &vars
     return env;
 }
 
-struct Output {
-    int status = -1;
-    QString out, err;
-};
-
-Output runProgram(const QStringList &args, const QStringList &vars)
+ProgramRun runProgram(const QStringList &args, const QStringList &vars)
 {
     QTemporaryDir config;
-    const ProgramRun run = runBuiltProgram(program(), args, desktop(config, vars));
-    Output o;
-    if (!run.finished)
-        return o;
-    o.status = run.exitCode;
-    o.out = QString::fromUtf8(run.out);
-    o.err = QString::fromUtf8(run.err);
-    return o;
+    return runBuiltProgram(program(), args, desktop(config, vars));
 }
 
 } // namespace
@@ -298,10 +286,11 @@ void InterfacesTest::commandLine()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Output o = runProgram(args, vars);
-    QCOMPARE(o.err, err);
-    QCOMPARE(o.out, out);
-    QCOMPARE(o.status, status);
+    const ProgramRun run = runProgram(args, vars);
+    QVERIFY(run.finished);
+    QCOMPARE(QString::fromUtf8(run.err), err);
+    QCOMPARE(QString::fromUtf8(run.out), out);
+    QCOMPARE(run.exitCode, status);
 }
 
 QTEST_MAIN(InterfacesTest)
