@@ -79,7 +79,8 @@ const Row kRows[] = {
     {"home-compact", "/ 390x844 4000" SEED, x1 | asan},
     {"home-short-scrolled", "/ 700x480 4000 --scroll homeContent*2@3600" SEED, x1 | asan},
     {"home-reduced-motion", "/ 1280x800 400 --reduced-motion" SEED, x1 | asan},
-    {"home-at-rest-small", "/ 640x480 17500" SEED, x2 | asan},
+    // The banner tapped: the same rest as above in a third of the rain.
+    {"home-at-rest-small", "/ 640x480 5500 --click welcomeBanner@3400" SEED, x2 | asan},
     // Page transitions: a screen slides in and fades in over home, and home
     // over a screen; the not-found screen only fades.
     {"slide-home-to-quiz", "/ 640x480 3300,3420,3540,3660,3780,3900 --key 1@3000" SEED, both | asan},

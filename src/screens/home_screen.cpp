@@ -214,6 +214,7 @@ QWidget *HomeScreen::_buildWelcomeSection()
     auto *col = new QVBoxLayout(box);
     col->setSpacing(0);
     m_banner = new TerminalWidget(welcomeBanner(), true, [] {}, 30);
+    m_banner->setObjectName(QStringLiteral("welcomeBanner"));
     col->addWidget(m_banner, 0, Qt::AlignLeft);
     col->addSpacing(16);
     const ui::TextStyle status = AppTheme::terminalCommand().withColor(rgba(AppTheme::paleGreen));
