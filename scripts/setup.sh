@@ -20,7 +20,7 @@ pkgs=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-
       fonts-noto-color-emoji fonts-ipafont-gothic)
 if [[ $test == 1 ]]; then
   pkgs+=(ccache libbenchmark-dev xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xclip xdotool qt6-gtk-platformtheme appstream desktop-file-utils
-        weston libweston-10-dev pkg-config qt6-wayland lintian)
+        weston libweston-10-dev pkg-config libxcb-damage0-dev qt6-wayland lintian)
 fi
 if [[ $arm64 == 1 ]]; then
   # The host's Qt (above) runs moc, rcc and lrelease for the cross build;
