@@ -7,13 +7,8 @@
 # ONLY (a part of an animation's name), BENCH_BUILD_DIR (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --test
-
-. scripts/ccache-env.sh
-build="${BENCH_BUILD_DIR:-build-bench}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOPPERWHISTLER_TESTS=OFF -DCOPPERWHISTLER_BENCH=ON \
-  "${launcher[@]}" >/dev/null
-cmake --build "$build" --target copperwhistler bench-floor bench-motion -j"$(nproc)" >/dev/null
+bench_targets=(copperwhistler bench-floor bench-motion)
+. scripts/bench-build.sh
 
 echo "== Animations as the X server receives them (Release, one Xvfb per ratio, $(nproc) cores) =="
 args=(--rounds "${ROUNDS:-5}" --configs "${CONFIGS:-1,1.25,1.5,2,max}")

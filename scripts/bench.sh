@@ -10,14 +10,8 @@
 # (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --test
-
-
-. scripts/ccache-env.sh
-build="${BENCH_BUILD_DIR:-build-bench}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOPPERWHISTLER_TESTS=OFF -DCOPPERWHISTLER_BENCH=ON \
-  "${launcher[@]}" >/dev/null
-cmake --build "$build" --target copperwhistler bench-floor bench-runner bench_frames -j"$(nproc)" >/dev/null
+bench_targets=(copperwhistler bench-floor bench-runner bench_frames)
+. scripts/bench-build.sh
 
 status=0
 # The runner starts one Xvfb for the program and one for the floor, so that
