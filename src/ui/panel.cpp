@@ -24,14 +24,27 @@ void BoxEffect::draw(QPainter *painter)
         drawSource(painter);
         return;
     }
-    QPoint offset;
-    const QPixmap pm = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-    if (pm.isNull())
+    auto *widget = qobject_cast<QWidget *>(parent());
+    if (!widget)
         return;
+    // What sourcePixmap(DeviceCoordinates, NoPad) renders, into a buffer of
+    // our own: the widget's rect in device coordinates, whole pixels.
+    const QTransform toDevice = painter->worldTransform();
+    const QRect area = toDevice.mapRect(QRectF(widget->rect())).toAlignedRect();
+    if (area.isEmpty())
+        return;
+    const qreal dpr = painter->device()->devicePixelRatio();
+    const QSize pixels = area.size() * dpr;
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != dpr) {
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(dpr);
+    }
+    m_picture.fill(Qt::transparent);
+    widget->render(&m_picture, toDevice.map(QPoint()) - area.topLeft(), QRegion(), QWidget::DrawChildren);
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->setOpacity(painter->opacity() * m_opacity);
-    painter->drawPixmap(offset, pm);
+    painter->drawImage(area.topLeft(), m_picture);
     painter->restore();
 }
 

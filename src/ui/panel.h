@@ -3,6 +3,7 @@
 #include "ui/box_decoration.h"
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ protected:
 
 private:
     double m_opacity = 1;
+    // The faded widget's pixels, kept between frames: a fade repaints
+    // every frame, and a fresh window-sized buffer each time costs more
+    // (its pages faulted in and handed back) than drawing into it.
+    QImage m_picture;
 };
 
 // Sets a widget's opacity through a BoxEffect that exists only while the
