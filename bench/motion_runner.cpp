@@ -236,6 +236,23 @@ const std::vector<Scene> &scenes()
     return all;
 }
 
+// Started on x at the configuration's pixel ratio, on the xcb platform.
+Proc spawnAt(const Server &x, double ratio, const std::vector<std::string> &argv,
+             std::vector<std::string> env = {})
+{
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "QT_SCALE_FACTOR=%g", ratio);
+    env.insert(env.end(), {x.env(), factor, "QT_QPA_PLATFORM=xcb"});
+    return spawn(argv, env);
+}
+
+// The window at the screen's top-left corner, w x h device pixels.
+void place(const Server &x, const std::string &win, int w, int h, const std::string &then = {})
+{
+    sh(x.prefix() + "xdotool windowmove " + win + " 0 0 windowsize " + win + " " + std::to_string(w) + " " +
+       std::to_string(h) + then + " 2>/dev/null");
+}
+
 struct Measure {
     double fps = -1, gapMs = -1, cpu = -1, server = -1;
 };
@@ -245,20 +262,21 @@ Measure measureScene(const Server &x, const std::string &app, const Config &cfg,
     const int w = device(cfg.width, cfg.ratio), h = device(scene.height ? scene.height : cfg.height, cfg.ratio);
     std::vector<std::string> argv{app};
     argv.insert(argv.end(), scene.args.begin(), scene.args.end());
-    char factor[32];
-    std::snprintf(factor, sizeof factor, "QT_SCALE_FACTOR=%g", cfg.ratio);
     const std::string stamp = tmpPath("stamp");
     unlink(stamp.c_str());
-    Proc p = spawn(argv, {x.env(), factor, "QT_QPA_PLATFORM=xcb", "COPPERWHISTLER_FIRST_FRAME_STAMP=" + stamp});
+    Proc p = spawnAt(x, cfg.ratio, argv, {"COPPERWHISTLER_FIRST_FRAME_STAMP=" + stamp});
+    auto finish = [&] {
+        stop(p);
+        unlink(stamp.c_str());
+    };
     Measure m;
     const std::string win = windowOf(x, p.pid);
     if (win.empty()) {
-        stop(p);
+        finish();
         return m;
     }
     DamageWatch watch(x.display, uint32_t(std::stoul(win)));
-    sh(x.prefix() + "xdotool windowmove " + win + " 0 0 windowsize " + win + " " + std::to_string(w) + " " +
-       std::to_string(h) + " windowfocus --sync " + win + " 2>/dev/null");
+    place(x, win, w, h, " windowfocus --sync " + win);
     long long t0 = -1;
     if (scene.trigger.empty()) {
         // What plays as the program opens counts from its first frame on
@@ -288,7 +306,7 @@ Measure measureScene(const Server &x, const std::string &app, const Config &cfg,
         }
     }
     if (t0 < 0) {
-        stop(p);
+        finish();
         return m;
     }
     auto sleepUntil = [](long long ns) {
@@ -309,8 +327,7 @@ Measure measureScene(const Server &x, const std::string &app, const Config &cfg,
         if (std::getenv("BENCH_MOTION_FRAMES"))
             std::fprintf(stderr, "  frame at %+.1f ms\n", double(f - t0) / 1e6);
     }
-    stop(p);
-    unlink(stamp.c_str());
+    finish();
     const double seconds = double(to - from) / 1e9;
     m.fps = double(frames.size()) / seconds;
     long long gap = (frames.empty() ? to : frames.front()) - from;
@@ -326,13 +343,9 @@ Measure measureScene(const Server &x, const std::string &app, const Config &cfg,
 // one core over two seconds.
 double floorCpu(const Server &x, const std::string &floor, const Config &cfg)
 {
-    char factor[32];
-    std::snprintf(factor, sizeof factor, "QT_SCALE_FACTOR=%g", cfg.ratio);
-    Proc p = spawn({floor, "--repaint"}, {x.env(), factor, "QT_QPA_PLATFORM=xcb"});
-    const std::string win = windowOf(x, p.pid);
-    if (!win.empty())
-        sh(x.prefix() + "xdotool windowmove " + win + " 0 0 windowsize " + win + " " +
-           std::to_string(device(cfg.width, cfg.ratio)) + " " + std::to_string(device(cfg.height, cfg.ratio)));
+    Proc p = spawnAt(x, cfg.ratio, {floor, "--repaint"});
+    if (const std::string win = windowOf(x, p.pid); !win.empty())
+        place(x, win, device(cfg.width, cfg.ratio), device(cfg.height, cfg.ratio));
     sleepMs(1000);
     const long long c0 = cpuNs(p.pid), at0 = monotonicNs();
     sleepMs(2000);

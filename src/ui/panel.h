@@ -14,7 +14,8 @@ namespace ui {
 class BoxEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
-    explicit BoxEffect(QObject *parent = nullptr) : QGraphicsEffect(parent) {}
+    // Fades `widget`, which owns it.
+    explicit BoxEffect(QWidget *widget) : QGraphicsEffect(widget) {}
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
 
