@@ -1,6 +1,7 @@
 #include "screens/home_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
+#include "scene.h"
 #include "theme/app_theme.h"
 #include "ui/layout.h"
 #include "ui/panel.h"
@@ -8,6 +9,7 @@
 #include "ui/text.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
+#include "utils/chance.h"
 #include "widgets/terminal_widget.h"
 
 #include <QScrollArea>
@@ -16,9 +18,23 @@
 
 namespace {
 
+// The rain's drops and the facts' draws repeat for a seed, following the
+// manual clock, for as long as this lives; seed 0 leaves them to chance.
+struct FixedChance {
+    FixedChance(quint64 seed, const ManualClock &clock)
+    {
+        if (seed)
+            Chance::fix(seed, [&clock] { return clock.now(); });
+    }
+    ~FixedChance() { Chance::unfix(); }
+    FixedChance(const FixedChance &) = delete;
+    FixedChance &operator=(const FixedChance &) = delete;
+};
+
 // The home screen opened by a router, with time under the test's control.
 struct OpenHome {
-    explicit OpenHome(QSize size = QSize(1280, 800), int revealMs = 0) : router(QStringLiteral("/"))
+    explicit OpenHome(QSize size = QSize(1280, 800), int revealMs = 0, quint64 seed = 0)
+        : chance(seed, clock), router(QStringLiteral("/"))
     {
         router.resize(size);
         router.show();
@@ -26,6 +42,7 @@ struct OpenHome {
         clock.advance(revealMs);
     }
     ManualClock clock;
+    FixedChance chance;
     Router router;
     HomeScreen *home = nullptr;
 };
@@ -234,6 +251,11 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     QTest::newRow("line under the banner restyled") << QSize(1280, 800) << 17500 << 30 << QStringLiteral("restyle");
     // Something outside the welcome box lies over the banner while it types.
     QTest::newRow("a widget over the typing") << QSize(1280, 800) << 4000 << 40 << QStringLiteral("cover");
+    // A page slides in over the rain, fading in with its own fade inside;
+    // and home slides back in over the quiz while it types and reveals.
+    // The fading page is rendered only where each repaint reaches.
+    QTest::newRow("the quiz slides in over the rain") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("to quiz");
+    QTest::newRow("home slides in over the quiz") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("back home");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -246,7 +268,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     QFETCH(int, from);
     QFETCH(int, frames);
     QFETCH(QString, doing);
-    OpenHome t(size, from);
+    // Seeded, so that the rain's strips fall the same way every run.
+    OpenHome t(size, from, 20241217);
     QVERIFY(QTest::qWaitForWindowExposed(&t.router));
     auto *rain = t.home->findChild<MatrixBackground *>();
     if (doing == QLatin1String("hover")) {
@@ -257,6 +280,15 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         QVERIFY(area && area->verticalScrollBar()->maximum() > 0);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
     }
+    if (doing == QLatin1String("back home")) {
+        t.router.go(QStringLiteral("/quiz"));
+        t.clock.advance(1000);
+        t.router.go(QStringLiteral("/"));
+        rain = t.router.currentScreen()->findChild<MatrixBackground *>();
+    } else if (doing == QLatin1String("to quiz")) {
+        t.router.go(QStringLiteral("/quiz"));
+    }
+    const bool sliding = doing.startsWith(QLatin1String("to ")) || doing == QLatin1String("back home");
     const int stripsBefore = rain->stripFrames();
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {
@@ -284,7 +316,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         // Every other frame: a pixel left stale stays so until repainted.
         if (f % 2)
             continue;
-        const QImage onScreen = t.router.screen()->grabWindow(t.router.winId()).toImage();
+        const QImage onScreen = windowPixels(t.router);
         const QImage afresh = t.router.grab().toImage().convertToFormat(onScreen.format());
         QCOMPARE(onScreen.size(), afresh.size());
         int worst = 0;
@@ -308,6 +340,9 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
                                             .arg(at.x())
                                             .arg(at.y())));
     }
+    QCOMPARE(t.router.isTransitioning(), false);
+    if (sliding)
+        return; // under a moving page the window paints the rain
     // The strips were painted directly, not left to the window.
     QVERIFY2(rain->stripFrames() - stripsBefore > frames / 2,
              qPrintable(QStringLiteral("%1 of %2 frames").arg(rain->stripFrames() - stripsBefore).arg(frames)));

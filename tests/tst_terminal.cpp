@@ -74,6 +74,8 @@ private Q_SLOTS:
     void typewriterSteps();
     void eachFrameOnScreenMatchesAFullRepaint_data();
     void eachFrameOnScreenMatchesAFullRepaint();
+    void aBandRepaintedHoldsWhatTheWholeShows_data();
+    void aBandRepaintedHoldsWhatTheWholeShows();
     void stepRoundsHalvesUp();
     void typedTextLooksAsShaped_data();
     void typedTextLooksAsShaped();
@@ -168,6 +170,44 @@ void TerminalTest::eachFrameOnScreenMatchesAFullRepaint()
             QFAIL(qPrintable(QStringLiteral("frame %1, %2 shown: the screen kept pixels a full repaint changes")
                                  .arg(f)
                                  .arg(widget->shownText().size())));
+    }
+}
+
+void TerminalTest::aBandRepaintedHoldsWhatTheWholeShows_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << qreal(1);
+    QTest::newRow("ratio 2") << qreal(2);
+}
+
+// The welcome box's lines ink past their own line. A repaint of any band of
+// the typed banner (the rain's strips end anywhere) gives there what a
+// repaint of the whole banner gives.
+void TerminalTest::aBandRepaintedHoldsWhatTheWholeShows()
+{
+    QFETCH(qreal, ratio);
+    ManualClock clock;
+    Typewriter t(HomeScreen::welcomeBanner());
+    clock.advance(16);
+    QTest::mouseClick(t.widget, Qt::LeftButton); // all of it typed
+    const QSize pixels = t.widget->size() * ratio;
+    auto blank = [&] {
+        QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::black);
+        return img;
+    };
+    QImage whole = blank();
+    t.widget->render(&whole, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVERIFY(greenPixels(whole) > 1000);
+    constexpr int kBand = 3;
+    for (int y = 0; y + kBand <= t.widget->height(); ++y) {
+        const QRect band(0, y, t.widget->width(), kBand);
+        QImage part = blank();
+        t.widget->render(&part, band.topLeft(), QRegion(band), QWidget::DrawChildren);
+        const QRect device(band.topLeft() * ratio, band.size() * ratio);
+        if (part.copy(device) != whole.copy(device))
+            QFAIL(qPrintable(QStringLiteral("rows %1 to %2 differ").arg(y).arg(y + kBand - 1)));
     }
 }
 

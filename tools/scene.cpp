@@ -147,11 +147,13 @@ void restPointer(const QPoint &global)
     QCoreApplication::processEvents();
 }
 
+} // namespace
+
 // What the screen shows of the window: the frames as they were painted into
 // its backing store and flushed, not a fresh rendering of the widgets. The
 // offscreen screen keeps that picture as the store's image; its own
 // grabWindow would crop it to the logical size at ratios above 1.
-QImage onScreen(QWidget &window)
+QImage windowPixels(QWidget &window)
 {
     QCoreApplication::processEvents();
     const QSize device = (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
@@ -163,8 +165,6 @@ QImage onScreen(QWidget &window)
         }
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
-
-} // namespace
 
 std::optional<Scene> Scene::parse(const QString &location, const QString &size, const QString &times,
                                   const QStringList &options, QString *error)
@@ -337,7 +337,7 @@ Scene::Result Scene::play() const
             // action shows what that action did.
             for (; shot != shots.end() && *shot <= t; ++shot) {
                 passTo(*shot);
-                result.pictures.push_back(onScreen(window));
+                result.pictures.push_back(windowPixels(window));
             }
         };
         for (const Action &a : actions) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 // A scripted run of the whole program, offscreen and on the manual clock:
 // open a location in a window of a given size, let animation time pass
 // while clicks, key presses, hovers and wheel turns play at their times,
@@ -60,3 +62,7 @@ void turnWheel(QWidget &window, QPoint at, int notches);
 
 // Pictures side by side, in order, on black with a small gap: a filmstrip.
 QImage filmstrip(const std::vector<QImage> &frames);
+
+// What the screen shows of `window`: the frames as they were painted into its
+// backing store and flushed, at device resolution (not a fresh rendering).
+QImage windowPixels(QWidget &window);

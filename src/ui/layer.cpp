@@ -50,6 +50,8 @@ void LayerEffect::setOpacity(double opacity)
     if (opacity == m_opacity)
         return;
     m_opacity = opacity;
+    if (m_opacity >= 1)
+        m_faded = QImage(); // only a fade inside another one draws through it
     update();
 }
 
@@ -415,15 +417,8 @@ void LayerEffect::draw(QPainter *painter)
         if (m_opacity >= 1) {
             drawSource(painter);
         } else if (m_opacity > 0) {
-            QPoint offset;
-            const QPixmap pm = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-            if (!pm.isNull()) {
-                painter->save();
-                painter->setWorldTransform(QTransform());
-                painter->setOpacity(painter->opacity() * m_opacity);
-                painter->drawPixmap(offset, pm);
-                painter->restore();
-            }
+            // Inside a page that fades as it enters, this runs every frame.
+            drawFaded(painter, m_widget, m_opacity, m_faded);
         }
         return;
     }

@@ -108,6 +108,9 @@ private:
 
     QWidget *m_widget;
     QImage m_image;
+    // The widget's pixels as it fades where the picture cannot be used (a
+    // page fading around it), kept between frames as a fade's buffer is.
+    QImage m_faded;
     bool m_whole = false; // m_valid is the widget's whole rect
     QRegion m_valid;
     bool m_rendering = false;

@@ -24,27 +24,50 @@ void BoxEffect::draw(QPainter *painter)
         drawSource(painter);
         return;
     }
-    auto *widget = qobject_cast<QWidget *>(parent());
-    if (!widget)
-        return;
+    if (auto *widget = qobject_cast<QWidget *>(parent()))
+        drawFaded(painter, widget, m_opacity, m_picture);
+}
+
+void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffer)
+{
     // What sourcePixmap(DeviceCoordinates, NoPad) renders, into a buffer of
     // our own: the widget's rect in device coordinates, whole pixels.
     const QTransform toDevice = painter->worldTransform();
     const QRect area = toDevice.mapRect(QRectF(widget->rect())).toAlignedRect();
     if (area.isEmpty())
         return;
+    // The part of the widget this paint reaches (the engine's system clip
+    // is in device pixels); no clip means all of it.
+    QRegion part(widget->rect());
+    if (const QRegion device = painter->paintEngine()->systemClip(); !device.isEmpty()) {
+        const QTransform back = painter->deviceTransform().inverted();
+        QRegion reached;
+        for (const QRect &r : device)
+            reached += back.mapRect(QRectF(r)).toAlignedRect();
+        part &= reached;
+    }
+    if (part.isEmpty())
+        return;
     const qreal dpr = painter->device()->devicePixelRatio();
     const QSize pixels = area.size() * dpr;
-    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != dpr) {
-        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_picture.setDevicePixelRatio(dpr);
+    if (buffer.size() != pixels || buffer.devicePixelRatio() != dpr) {
+        buffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        buffer.setDevicePixelRatio(dpr);
     }
-    m_picture.fill(Qt::transparent);
-    widget->render(&m_picture, toDevice.map(QPoint()) - area.topLeft(), QRegion(), QWidget::DrawChildren);
+    const QPoint origin = toDevice.map(QPoint()) - area.topLeft();
+    {
+        QPainter clear(&buffer);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : part)
+            clear.fillRect(r.translated(origin), Qt::transparent);
+    }
+    widget->render(&buffer, origin + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+    // Drawn whole: the clip keeps out what this paint did not render, and
+    // the pixels land exactly where a whole render's would.
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->setOpacity(painter->opacity() * m_opacity);
-    painter->drawImage(area.topLeft(), m_picture);
+    painter->setOpacity(painter->opacity() * opacity);
+    painter->drawImage(area.topLeft(), buffer);
     painter->restore();
 }
 

@@ -30,6 +30,13 @@ private:
     QImage m_picture;
 };
 
+// Draws `widget` at `opacity` with `painter` as an effect on it draws it
+// (the painter set up in the widget's coordinates), rendering the widget
+// into `buffer`, which the caller keeps between frames. Only the part this
+// paint reaches is rendered: a strip of rain repainted beneath a fading
+// page costs the strip, not the page.
+void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffer);
+
 // Sets a widget's opacity through a BoxEffect that exists only while the
 // widget is not fully opaque.
 void setWidgetOpacity(QWidget *w, double opacity);

@@ -536,7 +536,10 @@ void TerminalWidget::paintArea(QPainter &p, const QRect &area) const
     const int drawn = layout.text().size() - (m_view.cursorVisible ? 0 : int(kCursor.size()));
     for (int i = 0; i < layout.lineCount(); ++i) {
         const TypedLayout::Line &line = layout.lineAt(i);
-        if (line.y() > area.bottom() + 1 || line.y() + line.height() < area.top())
+        // The box's lines ink up to half a line past their own: a repaint
+        // that ends at a line's edge still needs the line beyond it.
+        const double reach = line.height() / 2;
+        if (line.y() - reach > area.bottom() + 1 || line.y() + line.height() + reach < area.top())
             continue;
         const int length = std::min(line.textLength(), drawn - line.textStart());
         if (length <= 0)
