@@ -288,7 +288,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     } else if (doing == QLatin1String("to quiz")) {
         t.router.go(QStringLiteral("/quiz"));
     }
-    const bool sliding = doing.startsWith(QLatin1String("to ")) || doing == QLatin1String("back home");
+    const bool sliding = doing == QLatin1String("to quiz") || doing == QLatin1String("back home");
     const int stripsBefore = rain->stripFrames();
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {
