@@ -56,16 +56,17 @@ constexpr int kRevealed = 3400; // menu at rest, footer shown
 int typedOnScreen(TerminalWidget *banner)
 {
     const QImage img = banner->grab().toImage();
+    const double dpr = img.devicePixelRatio(); // sampled at each logical pixel's middle
     const QFontMetricsF fm(AppTheme::terminalOutput().font(ui::TextScale::instance().factor()));
     const QStringList lines = HomeScreen::welcomeBanner().split(QLatin1Char('\n'));
     const double h = fm.lineSpacing();
     int before = 0; // characters on the lines above, line breaks included
-    for (int line = 0; line < lines.size() && (line + 1) * h <= img.height() + 1; ++line) {
+    for (int line = 0; line < lines.size() && (line + 1) * h <= banner->height() + 1; ++line) {
         int run = 0;
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = 0; x < banner->width(); ++x) {
             bool full = true;
             for (double fy : {0.25, 0.5, 0.75})
-                full = full && img.pixelColor(x, int((line + fy) * h)).green() > 128;
+                full = full && img.pixelColor(int((x + 0.5) * dpr), int((line + fy) * h * dpr)).green() > 128;
             run = full ? run + 1 : 0;
             if (run == 5) {
                 // The cursor stands after the characters that fill the line up to it.

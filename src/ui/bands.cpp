@@ -57,6 +57,22 @@ QRect paintedArea(QPainter &p)
     return area;
 }
 
+QRect deviceRect(const QTransform &t, const QRect &r)
+{
+    const QRectF f = t.mapRect(QRectF(r));
+    return QRect(QPoint(qRound(f.left()), qRound(f.top())), QPoint(qRound(f.right()) - 1, qRound(f.bottom()) - 1));
+}
+
+InDevicePixels::InDevicePixels(QPainter &p) : m_painter(p), m_toDevice(p.deviceTransform())
+{
+    p.save();
+    p.setWorldTransform(m_toDevice.inverted() * p.worldTransform());
+}
+
+InDevicePixels::~InDevicePixels() { m_painter.restore(); }
+
+QPoint InDevicePixels::origin() const { return QPoint(qRound(m_toDevice.dx()), qRound(m_toDevice.dy())); }
+
 void drawPixmapInBands(QPainter &p, QPoint at, const QPixmap &pixmap)
 {
     const double dpr = pixmap.devicePixelRatio();

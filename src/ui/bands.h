@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 
 class QPainter;
 class QPixmap;
@@ -45,6 +46,29 @@ void forEachBand(const QRect &area, const QRect &visible, int rows, Draw &&draw)
             draw(y, h);
     }
 }
+
+// The device pixels a fill of logical `r` covers through `t` (a scale and
+// a move): each edge rounded, as the window's repaint clips an area, so
+// that two rectangles side by side meet exactly at any pixel ratio.
+QRect deviceRect(const QTransform &t, const QRect &r);
+
+// While it lives, the painter draws in its device's pixels. Pictures laid
+// piece by piece go through it at a fractional pixel ratio, where a logical
+// edge falls inside a device pixel that two pieces would then both blend.
+class InDevicePixels {
+public:
+    explicit InDevicePixels(QPainter &p);
+    ~InDevicePixels();
+    InDevicePixels(const InDevicePixels &) = delete;
+    InDevicePixels &operator=(const InDevicePixels &) = delete;
+    QRect map(const QRect &logical) const { return deviceRect(m_toDevice, logical); }
+    // The device pixel at the painter's logical origin.
+    QPoint origin() const;
+
+private:
+    QPainter &m_painter;
+    QTransform m_toDevice;
+};
 
 // Fills `region` with `color`.
 void fillInBands(QPainter &p, const QRegion &region, const QColor &color);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -323,8 +324,18 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     const Patch &patch = patchFor(r, sigma, shadow.color.rgb(), exact);
     const QRect visible = paintedArea(p);
     const int band = bandRowsFor(p);
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
+    std::optional<InDevicePixels> device;
+    if (dpr != std::floor(dpr) && p.deviceTransform().type() <= QTransform::TxScale)
+        device.emplace(p);
+    auto blit = [&](const QRect &target, const QPixmap &pixmap, const QRect &source) {
+        if (device)
+            p.drawPixmap(QRectF(device->map(target)), pixmap, QRectF(source));
+        else
+            blitInBands(p, target, pixmap, source, visible, band);
+    };
     // Drawn from the patch each time, piece by piece: corners as they are,
     // edges from their tiles, the middle as a flat fill; the pieces never
     // overlap, so the painter's opacity fades them as one. Pieces outside
@@ -339,25 +350,28 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
             const bool stretchX = xs.count == 3 && i == 1, stretchY = ys.count == 3 && j == 1;
             const QRect source(QPoint(xs.src[i][0], ys.src[j][0]), QPoint(xs.src[i][1] - 1, ys.src[j][1] - 1));
             if (stretchX && stretchY) {
-                fillInBands(p, QRegion(visible.isNull() ? target : target & visible), patch.middle);
+                const QRect middle = visible.isNull() ? target : target & visible;
+                if (device)
+                    p.fillRect(device->map(middle), patch.middle);
+                else
+                    fillInBands(p, QRegion(middle), patch.middle);
             } else if (stretchX) { // top or bottom edge: the column tile along it
                 for (int x = target.left(); x <= target.right(); x += kTile) {
                     const QRect piece(x, target.top(), std::min(kTile, target.right() + 1 - x), target.height());
                     if (visible.isNull() || visible.intersects(piece))
-                        blitInBands(p, piece, patch.columnTile, QRect(0, source.top(), piece.width(), piece.height()),
-                                    visible, band);
+                        blit(piece, patch.columnTile, QRect(0, source.top(), piece.width(), piece.height()));
                 }
             } else if (stretchY) { // a side: the row tile down it
                 for (int y = target.top(); y <= target.bottom(); y += kTile) {
                     const QRect piece(target.left(), y, target.width(), std::min(kTile, target.bottom() + 1 - y));
                     if (visible.isNull() || visible.intersects(piece))
-                        blitInBands(p, piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()),
-                                    visible, band);
+                        blit(piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()));
                 }
             } else {
-                blitInBands(p, target, patch.pixmap, source, visible, band);
+                blit(target, patch.pixmap, source);
             }
         }
+    device.reset();
     p.restore();
 }
 

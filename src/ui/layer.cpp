@@ -106,15 +106,16 @@ void LayerEffect::compose(QPainter &p, const QRect &area) const
 {
     if (m_opacity <= 0)
         return;
-    const double dpr = m_image.devicePixelRatio();
-    const double before = p.opacity();
-    p.setOpacity(before * m_opacity);
-    forEachBand(area, {}, bandRowsFor(p), [&](int y, int h) {
-        const QRect band(area.left(), area.top() + y, area.width(), h);
-        p.drawImage(band, m_image,
-                    QRectF(band.left() * dpr, band.top() * dpr, band.width() * dpr, band.height() * dpr));
+    // Laid in device pixels: at a fractional ratio a band's logical edge
+    // falls inside a device row, which two bands would then both blend.
+    const int rows = bandRowsFor(p) * int(std::ceil(m_image.devicePixelRatio()));
+    const InDevicePixels device(p);
+    const QRect pixels = device.map(area);
+    p.setOpacity(p.opacity() * m_opacity);
+    forEachBand(pixels, {}, rows, [&](int y, int h) {
+        const QRect band(pixels.left(), pixels.top() + y, pixels.width(), h);
+        p.drawImage(band, m_image, band.translated(-device.origin()));
     });
-    p.setOpacity(before);
 }
 
 bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
@@ -387,18 +388,35 @@ void LayerEffect::renderPlain(const QRegion &area)
     }
 }
 
+QRegion reachOf(const QWidget *w, const QRegion &area)
+{
+    const double dpr = w->devicePixelRatioF();
+    if (dpr == std::floor(dpr))
+        return area;
+    // A device pixel on a logical edge shows both logical pixels beside it,
+    // but the window repaints only those whose centre lies inside an area.
+    QRegion wider;
+    for (const QRect &r : area)
+        wider += r.adjusted(-1, -1, 1, 1);
+    return wider;
+}
+
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {
+    const QRegion reach = reachOf(w, area & w->rect());
     QPoint offset;
     for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
         if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
-            if (layer->takeRepaint((area & w->rect()).translated(offset), w, glowOf))
+            if (layer->takeRepaint((reach.translated(offset) & a->rect()), w, glowOf))
                 return;
             break;
         }
         offset += a->pos();
     }
-    w->update(area);
+    if (QWidget *parent = w->parentWidget(); parent && !QRegion(w->rect()).contains(reach.boundingRect()))
+        parent->update(reach.translated(w->pos()));
+    else
+        w->update(reach);
 }
 
 void LayerEffect::draw(QPainter *painter)
@@ -413,7 +431,8 @@ void LayerEffect::draw(QPainter *painter)
     const QTransform t = painter->deviceTransform();
     const double dpr = painter->device()->devicePixelRatioF();
     if (!store || painter->device() != store->paintDevice() || t.type() > QTransform::TxScale ||
-        t.m11() != dpr || t.m22() != dpr || !prepare(m_widget->size(), dpr)) {
+        t.m11() != dpr || t.m22() != dpr || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
+        !prepare(m_widget->size(), dpr)) {
         if (m_opacity >= 1) {
             drawSource(painter);
         } else if (m_opacity > 0) {

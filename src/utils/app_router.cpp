@@ -10,6 +10,7 @@
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
+#include "ui/pixel_grid.h"
 #include "ui/scaffold.h"
 #include "ui/text.h"
 
@@ -279,7 +280,8 @@ void Router::applyFrame(Page &page)
     } else {
         opacity = page.t;
     }
-    page.frame->setGeometry(QRect(QPoint(int(std::lround(offset * width())), 0), size()));
+    const int x = ui::snapToGrid(int(std::lround(offset * width())), devicePixelRatioF());
+    page.frame->setGeometry(QRect(QPoint(x, 0), size()));
     ui::setWidgetOpacity(page.screen, opacity);
 }
 

@@ -1130,7 +1130,10 @@ bool MatrixBackground::paintStrips()
     }
     const double dpr = win->devicePixelRatioF();
     const bool content = m_child && m_child->isVisible();
-    if (content && (!m_layer || m_child->geometry() != rect()))
+    const QPoint offset = mapTo(win, QPoint());
+    // The content's picture starts on a whole device pixel.
+    const QPointF origin = QPointF(offset) * dpr;
+    if (content && (!m_layer || m_child->geometry() != rect() || origin != origin.toPoint()))
         return false;
     // What changed in the content is rendered into its layer first.
     if (!m_pendingContent.isEmpty() && (!content || !m_layer->renderChanges(m_pendingContent, dpr)))
@@ -1152,7 +1155,6 @@ bool MatrixBackground::paintStrips()
         columns += QRect(r.left(), 0, r.width(), height());
     }
 
-    const QPoint offset = mapTo(win, QPoint());
     store->beginPaint(columns.translated(offset));
     if (content && m_inkGeneration != m_layer->captures()) {
         m_ink = contentInk();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cmath>
+
+namespace ui {
+
+// The smallest logical step that lands on whole device pixels at pixel
+// ratio `dpr`: 1 at whole ratios, 2 at 1.5, 4 at 1.25; 1 where none is small.
+inline int gridStep(double dpr)
+{
+    for (int k = 1; k <= 8; ++k)
+        if (const double v = k * dpr; std::abs(v - std::round(v)) < 1e-6)
+            return k;
+    return 1;
+}
+
+// The logical coordinate nearest `x` that starts a whole device pixel. A
+// picture rendered at its own origin and laid there shows what painting in
+// place shows; at a device pixel's fraction every edge inside would round
+// the other way.
+inline int snapToGrid(int x, double dpr)
+{
+    const int k = gridStep(dpr);
+    return int(std::lround(double(x) / k)) * k;
+}
+
+} // namespace ui
