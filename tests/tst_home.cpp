@@ -12,6 +12,8 @@
 #include "utils/chance.h"
 #include "widgets/terminal_widget.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -53,6 +55,15 @@ constexpr int kRevealed = 3400; // menu at rest, footer shown
 // cursor is drawn: on the one line where a run of pixels at least 5 wide is
 // lit from a quarter to three quarters of the line's height (no other
 // character of the banner fills that much). -1 when no cursor shows.
+// What the window shows. On a real X server, what reached the server: a
+// frame painted into the window's buffer but never flushed is not there.
+QImage shownPixels(QWidget &window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return windowPixels(window);
+}
+
 int typedOnScreen(TerminalWidget *banner)
 {
     const QImage img = banner->grab().toImage();
@@ -276,6 +287,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     if (doing == QLatin1String("hover")) {
         TerminalButton *entry = t.home->missionButton(1);
         QTest::mouseMove(entry, entry->rect().center());
+        // On a real X server the pointer's arrival comes back as an event.
+        QTRY_VERIFY(entry->underMouse());
     } else if (doing == QLatin1String("scroll")) {
         auto *area = t.home->findChild<QScrollArea *>();
         QVERIFY(area && area->verticalScrollBar()->maximum() > 0);
@@ -317,7 +330,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         // Every other frame: a pixel left stale stays so until repainted.
         if (f % 2)
             continue;
-        const QImage onScreen = windowPixels(t.router);
+        const QImage onScreen = shownPixels(t.router);
         const QImage afresh = t.router.grab().toImage().convertToFormat(onScreen.format());
         QCOMPARE(onScreen.size(), afresh.size());
         int worst = 0;

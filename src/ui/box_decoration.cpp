@@ -330,11 +330,23 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     std::optional<InDevicePixels> device;
     if (dpr != std::floor(dpr) && p.deviceTransform().type() <= QTransform::TxScale)
         device.emplace(p);
-    auto blit = [&](const QRect &target, const QPixmap &pixmap, const QRect &source) {
-        if (device)
-            p.drawPixmap(QRectF(device->map(target)), pixmap, QRectF(source));
-        else
+    const int deviceBand = band * int(std::ceil(dpr));
+    // `rowsAlike`: every row of `source` is the same (a side's tile), so a
+    // band of device rows may take any rows of it.
+    auto blit = [&](const QRect &target, const QPixmap &pixmap, const QRect &source, bool rowsAlike = false) {
+        if (!device) {
             blitInBands(p, target, pixmap, source, visible, band);
+            return;
+        }
+        const QRect to = device->map(target);
+        if (!rowsAlike || to.height() <= deviceBand) {
+            p.drawPixmap(QRectF(to), pixmap, QRectF(source));
+            return;
+        }
+        forEachBand(to, {}, deviceBand, [&](int y, int h) {
+            p.drawPixmap(QRectF(to.left(), to.top() + y, to.width(), h), pixmap,
+                         QRectF(source.left(), source.top(), source.width(), h / dpr));
+        });
     };
     // Drawn from the patch each time, piece by piece: corners as they are,
     // edges from their tiles, the middle as a flat fill; the pieces never
@@ -351,9 +363,12 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
             const QRect source(QPoint(xs.src[i][0], ys.src[j][0]), QPoint(xs.src[i][1] - 1, ys.src[j][1] - 1));
             if (stretchX && stretchY) {
                 const QRect middle = visible.isNull() ? target : target & visible;
-                if (device)
-                    p.fillRect(device->map(middle), patch.middle);
-                else
+                if (device) {
+                    const QRect to = device->map(middle);
+                    forEachBand(to, {}, deviceBand, [&](int y, int h) {
+                        p.fillRect(QRect(to.left(), to.top() + y, to.width(), h), patch.middle);
+                    });
+                } else
                     fillInBands(p, QRegion(middle), patch.middle);
             } else if (stretchX) { // top or bottom edge: the column tile along it
                 for (int x = target.left(); x <= target.right(); x += kTile) {
@@ -365,7 +380,7 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
                 for (int y = target.top(); y <= target.bottom(); y += kTile) {
                     const QRect piece(target.left(), y, target.width(), std::min(kTile, target.bottom() + 1 - y));
                     if (visible.isNull() || visible.intersects(piece))
-                        blit(piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()));
+                        blit(piece, patch.rowTile, QRect(source.left(), 0, piece.width(), piece.height()), true);
                 }
             } else {
                 blit(target, patch.pixmap, source);

@@ -868,12 +868,11 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
     }
 }
 
-void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip,
+void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &size, double dpr, const QRect &clip,
                           QRgb backdrop) const
 {
     ColumnSprites &sprites = ColumnSprites::get();
-    const QRectF reach(clip.left() / double(dpr), clip.top() / double(dpr), clip.width() / double(dpr),
-                       clip.height() / double(dpr));
+    const QRectF reach(clip.left() / dpr, clip.top() / dpr, clip.width() / dpr, clip.height() / dpr);
     const MatrixDrop *only = nullptr;
     int count = 0;
     for (const MatrixDrop &d : drops)
@@ -1167,19 +1166,19 @@ bool MatrixBackground::paintStrips()
     const MatrixPainter rain(_drops);
     QPaintDevice *device = store->paintDevice();
     auto *image = device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    const int whole = int(dpr);
-    const bool direct = image && whole == dpr && ui::blendable(*image) && (!content || m_layer->opacity() >= 1);
+    const bool direct =
+        image && origin == origin.toPoint() && ui::blendable(*image) && (!content || m_layer->opacity() >= 1);
+    const QTransform toDevice = QTransform::fromScale(dpr, dpr);
     std::optional<QPainter> painter;
     for (const QRect &r : rects) {
         // A strip a drop wide goes straight onto the window's image, a row
-        // at a time; wider areas to the engine, whose blends run wide.
+        // at a time; wider areas to the engine, whose blends run wide. Its
+        // device pixels are those the window's repaint of it would paint.
         if (direct && r.width() <= kDirectWidth) {
-            const QPoint origin = offset * whole;
-            auto pixels = [whole](const QRect &a) { return QRect(a.topLeft() * whole, a.size() * whole); };
-            const QRect strip = pixels(r);
-            rain.blend(*image, origin, QSizeF(size()), whole, strip, m_backdrop.rgb());
-            if (const QRect over = pixels(r & ink); !over.isEmpty())
-                ui::blendOver(*image, origin + over.topLeft(), m_layer->image(), over);
+            const QRect strip = ui::deviceRect(toDevice, r);
+            rain.blend(*image, origin.toPoint(), QSizeF(size()), dpr, strip, m_backdrop.rgb());
+            if (const QRect over = ui::deviceRect(toDevice, r & ink); !over.isEmpty())
+                ui::blendOver(*image, origin.toPoint() + over.topLeft(), m_layer->image(), over);
             continue;
         }
         if (!painter) {

@@ -205,10 +205,10 @@ public:
     // each in bands of rows that keep the raster engine on this thread.
     void draw(QPainter &canvas, const QSizeF &size, const QRect &clip = QRect()) const;
     // The same pixels laid straight onto an image: `clip` (device pixels of
-    // an area of `size` at whole pixel ratio `dpr`, whose origin lies at
-    // `origin` in the image) filled with the opaque `backdrop` and the
-    // drops that reach into it drawn over.
-    void blend(QImage &target, const QPoint &origin, const QSizeF &size, int dpr, const QRect &clip,
+    // an area of `size` at pixel ratio `dpr`, whose origin lies at `origin`
+    // in the image) filled with the opaque `backdrop` and the drops that
+    // reach into it drawn over.
+    void blend(QImage &target, const QPoint &origin, const QSizeF &size, double dpr, const QRect &clip,
                QRgb backdrop) const;
     // Where a drop's characters are drawn in an area of this size.
     static QRectF dropBounds(const MatrixDrop &drop, const QSizeF &size);
