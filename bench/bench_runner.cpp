@@ -4,7 +4,10 @@
 // that each server's CPU is its one client's drawing cost.
 //
 //   bench-runner APP FLOOR [--runs N] [--seconds S] [--rounds R]
-//                [--only startup|steady|quiet|hidden|memory]
+//                [--only startup|steady|quiet|hidden|memory] [--ratio R]
+//
+// --ratio: both windows at that device pixel ratio (QT_SCALE_FACTOR), each
+//   server's screen 1280 x 800 logical pixels at it.
 //
 // Start-up: CLOCK_MONOTONIC read just before fork+exec; the process writes
 //   its own CLOCK_MONOTONIC after its first frame is painted and flushed
@@ -22,6 +25,7 @@
 #include "bench_support.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -184,12 +188,14 @@ void printRow(const Row &r)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "Usage: bench-runner APP FLOOR [--runs N] [--seconds S] [--rounds R] [--only FIGURE]\n");
+        std::fprintf(stderr,
+                     "Usage: bench-runner APP FLOOR [--runs N] [--seconds S] [--rounds R] [--only FIGURE] [--ratio R]\n");
         return 2;
     }
     const std::string app = argv[1], floor = argv[2];
     int runs = 15, seconds = 10, rounds = 5;
     std::string only;
+    double ratio = 1;
     for (int i = 3; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::atoi(argv[i + 1]);
@@ -199,11 +205,20 @@ int main(int argc, char **argv)
             rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--only"))
             only = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--ratio"))
+            ratio = std::atof(argv[i + 1]);
     }
+    if (ratio <= 0) {
+        std::fprintf(stderr, "bench-runner: --ratio must be positive\n");
+        return 2;
+    }
+    const std::string screen = std::to_string(std::lround(1280 * ratio)) + "x" + std::to_string(std::lround(800 * ratio));
+    if (ratio != 1)
+        setenv("QT_SCALE_FACTOR", std::to_string(ratio).c_str(), 1); // both programs inherit it
     auto wanted = [&](const char *figure) { return only.empty() || only == figure; };
 
     // One server each, started here so that their CPU can be read.
-    Server xa = startServer(), xf = startServer();
+    Server xa = startServer(screen), xf = startServer(screen);
     if (xa.display < 0 || xf.display < 0) {
         std::fprintf(stderr, "bench-runner: could not start Xvfb\n");
         stop(xa.proc);

@@ -5,8 +5,10 @@
 # screen, the quiet screens, an unmapped window, peak memory after every
 # screen; then the frame-cost benchmarks.
 # Prints the tables; exits non-zero if a target is missed.
+# The running home screen is measured again at pixel ratios 1.25, 1.5 and 2.
 # Environment: RUNS (start-ups of each, default 15), SECONDS_PER_FIGURE
-# (default 10), ROUNDS (side-by-side rounds, default 5), BENCH_BUILD_DIR
+# (default 10), ROUNDS (side-by-side rounds, default 5), STEADY_RATIOS (the
+# further ratios, default "1.25 1.5 2"; empty for none), BENCH_BUILD_DIR
 # (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,15 @@ echo "== The program against the floor (Release, 1280x800 windows, one Xvfb each
 "$build/bench/bench-runner" "$build/copperwhistler" "$build/bench/bench-floor" \
   --runs "${RUNS:-15}" --seconds "${SECONDS_PER_FIGURE:-10}" --rounds "${ROUNDS:-5}" \
   2> >(grep -v XDG_RUNTIME_DIR >&2) || status=1
+
+# The running home screen again at the higher pixel ratios, each side by
+# side with the floor at the same ratio.
+for ratio in ${STEADY_RATIOS-1.25 1.5 2}; do
+  echo
+  echo "== The home screen at pixel ratio $ratio (1280x800 logical) =="
+  "$build/bench/bench-runner" "$build/copperwhistler" "$build/bench/bench-floor" --only steady --ratio "$ratio" \
+    --seconds "${SECONDS_PER_FIGURE:-10}" --rounds "${ROUNDS:-5}" 2> >(grep -v XDG_RUNTIME_DIR >&2) || status=1
+done
 
 echo
 echo "== Frame cost (Google Benchmark, offscreen, median of 5) =="
