@@ -25,17 +25,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# X server on a free display number, which it writes to a file when ready.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 1 100); do
-  display="$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)"
-  [[ -n "$display" ]] && break
-  sleep 0.1
-done
-if [[ -z "$display" ]]; then echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; fi
-export DISPLAY=":$display"
+# X server on a free display number.
+. "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb 1280x900 "$work" || { pids+=("$XVFB_PID"); exit 1; }
+pids+=("$XVFB_PID")
 
 # The accessibility bus (its registry starts on demand through it).
 launcher=""

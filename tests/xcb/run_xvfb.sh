@@ -14,14 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# On a free display number, which the server writes out once it is ready.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-display=""
-for _ in $(seq 1 100); do
-  display="$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)"
-  [[ -n "$display" ]] && break
-  sleep 0.1
-done
-if [[ -z "$display" ]]; then echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; fi
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout --kill-after=10 300 "$@"
+. "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$screen" "$work" || { xvfb="$XVFB_PID"; exit 1; }
+xvfb="$XVFB_PID"
+QT_QPA_PLATFORM=xcb timeout --kill-after=10 300 "$@"
