@@ -51,10 +51,6 @@ struct OpenHome {
 
 constexpr int kRevealed = 3400; // menu at rest, footer shown
 
-// How many characters of the banner are typed, read from where its block
-// cursor is drawn: on the one line where a run of pixels at least 5 wide is
-// lit from a quarter to three quarters of the line's height (no other
-// character of the banner fills that much). -1 when no cursor shows.
 // What the window shows. On a real X server, what reached the server: a
 // frame painted into the window's buffer but never flushed is not there.
 QImage shownPixels(QWidget &window)
@@ -64,6 +60,10 @@ QImage shownPixels(QWidget &window)
     return windowPixels(window);
 }
 
+// How many characters of the banner are typed, read from where its block
+// cursor is drawn: on the one line where a run of pixels at least 5 wide is
+// lit from a quarter to three quarters of the line's height (no other
+// character of the banner fills that much). -1 when no cursor shows.
 int typedOnScreen(TerminalWidget *banner)
 {
     const QImage img = banner->grab().toImage();

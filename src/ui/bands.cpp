@@ -35,6 +35,11 @@ int bandRowsFor(QPainter &p)
     return bandRows(p.device() ? p.device()->devicePixelRatioF() : 1.0, pieces);
 }
 
+int deviceBandRowsFor(QPainter &p)
+{
+    return bandRowsFor(p) * int(std::ceil(p.device() ? p.device()->devicePixelRatioF() : 1.0));
+}
+
 void fillInBands(QPainter &p, const QRegion &region, const QColor &color)
 {
     const int rows = bandRowsFor(p);

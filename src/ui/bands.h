@@ -34,6 +34,8 @@ inline int bandRows(double dpr, int pieces = 1)
 // The rows a band may have with this painter: its device's pixel ratio,
 // and its clip's rectangles side by side.
 int bandRowsFor(QPainter &p);
+// The same in device rows, for what is laid in device pixels.
+int deviceBandRowsFor(QPainter &p);
 
 // Calls draw(y, h) for each band of at most `rows` rows down `area`, y from
 // its top; bands outside `visible` (when not null) are left out.

@@ -330,7 +330,7 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     std::optional<InDevicePixels> device;
     if (dpr != std::floor(dpr) && p.deviceTransform().type() <= QTransform::TxScale)
         device.emplace(p);
-    const int deviceBand = band * int(std::ceil(dpr));
+    const int deviceBand = deviceBandRowsFor(p);
     // `rowsAlike`: every row of `source` is the same (a side's tile), so a
     // band of device rows may take any rows of it.
     auto blit = [&](const QRect &target, const QPixmap &pixmap, const QRect &source, bool rowsAlike = false) {
@@ -368,8 +368,9 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
                     forEachBand(to, {}, deviceBand, [&](int y, int h) {
                         p.fillRect(QRect(to.left(), to.top() + y, to.width(), h), patch.middle);
                     });
-                } else
+                } else {
                     fillInBands(p, QRegion(middle), patch.middle);
+                }
             } else if (stretchX) { // top or bottom edge: the column tile along it
                 for (int x = target.left(); x <= target.right(); x += kTile) {
                     const QRect piece(x, target.top(), std::min(kTile, target.right() + 1 - x), target.height());

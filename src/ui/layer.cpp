@@ -108,7 +108,7 @@ void LayerEffect::compose(QPainter &p, const QRect &area) const
         return;
     // Laid in device pixels: at a fractional ratio a band's logical edge
     // falls inside a device row, which two bands would then both blend.
-    const int rows = bandRowsFor(p) * int(std::ceil(m_image.devicePixelRatio()));
+    const int rows = deviceBandRowsFor(p);
     const InDevicePixels device(p);
     const QRect pixels = device.map(area);
     p.setOpacity(p.opacity() * m_opacity);
@@ -388,6 +388,9 @@ void LayerEffect::renderPlain(const QRegion &area)
     }
 }
 
+namespace {
+// What a change of `area` (w's coordinates) must repaint: a logical pixel
+// wider at a fractional pixel ratio.
 QRegion reachOf(const QWidget *w, const QRegion &area)
 {
     const double dpr = w->devicePixelRatioF();
@@ -400,6 +403,7 @@ QRegion reachOf(const QWidget *w, const QRegion &area)
         wider += r.adjusted(-1, -1, 1, 1);
     return wider;
 }
+} // namespace
 
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {

@@ -134,9 +134,6 @@ private:
 // painter of a picture `w` lies in, when it takes it, else by w->update.
 // `glowOf`: the change is the glow of that child of w.
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf = nullptr);
-// What a change of `area` (w's coordinates) must repaint: a logical pixel
-// wider at a fractional pixel ratio.
-QRegion reachOf(const QWidget *w, const QRegion &area);
 inline void repaint(QWidget *w) { repaint(w, QRegion(w->rect())); }
 
 } // namespace ui
