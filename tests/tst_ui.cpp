@@ -3,6 +3,7 @@
 #include "ui/bands.h"
 #include "ui/blend.h"
 #include "ui/box_decoration.h"
+#include "ui/pixel_grid.h"
 #include "ui/text.h"
 
 #include <QPainter>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void bandsPaintWhatOneCallPaints();
     void glowFollowsTheGaussianProfile_data();
     void glowFollowsTheGaussianProfile();
+    void glowLandsAlikeWhereverItsPictureStarts_data();
+    void glowLandsAlikeWhereverItsPictureStarts();
     void directBlendEqualsThePainter_data();
     void directBlendEqualsThePainter();
     void textHeightFollowsEveryWidthAskedInTurn();
@@ -301,6 +304,52 @@ void UiTest::glowFollowsTheGaussianProfile()
         profile += QStringLiteral(" %1/%2").arg(drawn).arg(want, 0, 'f', 0);
     }
     QVERIFY2(worst <= 3, qPrintable(QStringLiteral("drawn/expected green down the edge:") + profile));
+}
+
+void UiTest::glowLandsAlikeWhereverItsPictureStarts_data()
+{
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<double>("blur");
+    QTest::addColumn<double>("radius");
+    for (double dpr : {1.25, 1.5, 2.0}) {
+        QTest::addRow("%g, wide and rounded", dpr) << dpr << 24.0 << 4.0;
+        QTest::addRow("%g, narrow and square", dpr) << dpr << 15.0 << 0.0;
+    }
+}
+
+// A glow painted into a picture that starts within it (a layer keeping part
+// of a screen) holds the pixels painting it in place gives, wherever on a
+// whole device pixel that picture starts: its edges round alike on either
+// side of the picture's origin.
+void UiTest::glowLandsAlikeWhereverItsPictureStarts()
+{
+    QFETCH(double, dpr);
+    QFETCH(double, blur);
+    QFETCH(double, radius);
+    const QSize size(200, 150);
+    const QRectF box(42, 40, 101, 63);
+    const ui::BoxShadow glow{QColor(0, 255, 65, 140), blur, 1, {}};
+    QImage inPlace(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    inPlace.setDevicePixelRatio(dpr);
+    inPlace.fill(Qt::transparent);
+    {
+        QPainter p(&inPlace);
+        ui::paintBoxShadow(p, box, radius, glow);
+    }
+    const int step = ui::gridStep(dpr);
+    for (int start = 0; start <= 60; start += step) {
+        QImage kept(inPlace.size(), inPlace.format());
+        kept.setDevicePixelRatio(dpr);
+        kept.fill(Qt::transparent);
+        {
+            QPainter p(&kept);
+            p.translate(-start, -start);
+            ui::paintBoxShadow(p, box, radius, glow);
+        }
+        const int at = int(std::lround(start * dpr));
+        const QImage part = inPlace.copy(QRect(at, at, kept.width() - at, kept.height() - at));
+        QVERIFY2(maxDifference(part, kept.copy(part.rect())) == 0, qPrintable(QStringLiteral("from %1").arg(start)));
+    }
 }
 
 void UiTest::directBlendEqualsThePainter_data()

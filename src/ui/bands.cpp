@@ -64,8 +64,12 @@ QRect paintedArea(QPainter &p)
 
 QRect deviceRect(const QTransform &t, const QRect &r)
 {
+    // Halves round up on both sides of zero (qRound takes them away from
+    // it): a picture whose origin lies beyond the rectangle must round its
+    // edges as the window does.
+    const auto edge = [](double v) { return int(std::floor(v + 0.5)); };
     const QRectF f = t.mapRect(QRectF(r));
-    return QRect(QPoint(qRound(f.left()), qRound(f.top())), QPoint(qRound(f.right()) - 1, qRound(f.bottom()) - 1));
+    return QRect(QPoint(edge(f.left()), edge(f.top())), QPoint(edge(f.right()) - 1, edge(f.bottom()) - 1));
 }
 
 InDevicePixels::InDevicePixels(QPainter &p) : m_painter(p), m_toDevice(p.deviceTransform())

@@ -165,6 +165,15 @@ void fillOpaque(QImage &target, const QRect &area, QRgb color)
         std::fill_n(reinterpret_cast<quint32 *>(row), r.width(), value);
 }
 
+void clearPixels(QImage &target, const QRect &area)
+{
+    const QRect r = area & target.rect();
+    const qsizetype stride = target.bytesPerLine();
+    uchar *row = target.bits() + r.top() * stride + r.left() * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+        std::memset(row, 0, size_t(r.width()) * 4);
+}
+
 void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &from)
 {
     QRect src = from;

@@ -23,6 +23,9 @@ void fillOpaque(QImage &target, const QRect &area, QRgb color);
 // (source-over, as QPainter draws a premultiplied image at full opacity).
 void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &from);
 
+// Makes `area` of `target` transparent.
+void clearPixels(QImage &target, const QRect &area);
+
 // Copies `area` of `source` into `target` with its top-left at `at`.
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at);
 

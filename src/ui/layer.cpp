@@ -3,6 +3,7 @@
 #include "ui/bands.h"
 #include "ui/blend.h"
 #include "ui/panel.h"
+#include "ui/pixel_grid.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>
@@ -14,9 +15,6 @@
 namespace ui {
 
 namespace {
-// A rectangle in logical pixels as device pixels at a whole ratio.
-QRect devicePixels(const QRect &r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
-
 // Whether no visible widget in `parent` (at `at`) reaches `area` other than
 // `path` and its ancestors, leaving out what `path` holds. A widget paints
 // only within itself: one clear of the area is passed over with all it
@@ -95,6 +93,22 @@ bool LayerEffect::prepare(const QSize &size, double dpr)
     return true;
 }
 
+QRect LayerEffect::pixelsOf(const QRect &area) const
+{
+    const double dpr = m_image.devicePixelRatio();
+    return deviceRect(QTransform::fromScale(dpr, dpr), area);
+}
+
+void LayerEffect::clipToPixels(QPainter &p, const QRect &area) const
+{
+    // Set in device pixels: the kept pictures are laid and cleared there.
+    const double dpr = m_image.devicePixelRatio();
+    const QTransform logical = p.worldTransform();
+    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    p.setClipRect(pixelsOf(area).translated(-pixelsOf(m_stack.area).topLeft()));
+    p.setWorldTransform(logical);
+}
+
 bool LayerEffect::covers(const QRect &area, double dpr) const
 {
     if (m_image.isNull() || m_image.devicePixelRatio() != dpr)
@@ -142,7 +156,13 @@ bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
         const int grow = std::max({live.top() - need.top(), need.bottom() - live.bottom(), 0}) / 2;
         local = need.adjusted(-grow, -grow, grow, grow) & painter->rect();
     }
-    s.area = local.translated(s.painterAt) & m_widget->rect();
+    // Its top-left on a whole device pixel, so that what is painted into
+    // the kept pictures lands on the same fraction of a pixel as in the
+    // picture of the whole.
+    const double dpr = m_image.devicePixelRatio();
+    QRect area = local.translated(s.painterAt);
+    area.setTopLeft(QPoint(floorToGrid(area.left(), dpr), floorToGrid(area.top(), dpr)));
+    s.area = area & m_widget->rect();
     if (s.area.isEmpty())
         return false;
     s.above.clear();
@@ -186,16 +206,15 @@ void LayerEffect::renderBeneath(const QRegion &area)
         if (w)
             w->removeEventFilter(this);
     m_hidden.clear();
-    const int scale = int(m_image.devicePixelRatio());
-    const QPoint origin = m_stack.area.topLeft();
+    const QPoint origin = pixelsOf(m_stack.area).topLeft();
     for (const QRect &r : area)
-        copyPixels(m_image, devicePixels(r, scale), m_beneath, devicePixels(r.translated(-origin), scale).topLeft());
+        copyPixels(m_image, pixelsOf(r), m_beneath, pixelsOf(r).topLeft() - origin);
 }
 
 void LayerEffect::buildStack(const Stack &s, double dpr)
 {
     m_stack = s;
-    const QSize pixels = m_stack.area.size() * int(dpr);
+    const QSize pixels = pixelsOf(m_stack.area).size();
     // Kept pictures only ever grow, and by more than asked: the area grows
     // with the text line by line, and a new allocation each time would be
     // fresh pages to fault in.
@@ -221,19 +240,18 @@ void LayerEffect::refreshGlow(const QRegion &area)
     const QRegion part = area & m_stack.area;
     if (part.isEmpty())
         return;
-    const int scale = int(m_image.devicePixelRatio());
-    const QPoint origin = m_stack.area.topLeft();
+    const QPoint origin = pixelsOf(m_stack.area).topLeft();
     for (const QRect &r : part) {
-        const QRect kept = devicePixels(r.translated(-origin), scale);
+        const QRect kept = pixelsOf(r).translated(-origin);
         copyPixels(m_beneath, kept, m_glowed, kept.topLeft());
     }
     if (const Glow *glow = Glow::of(m_live)) {
         // A rectangle at a time: under a clip of many rectangles the raster
         // engine hands even short bands to its threads.
         QPainter p(&m_glowed);
-        p.translate(m_stack.painterAt - origin);
+        p.translate(m_stack.painterAt - m_stack.area.topLeft());
         for (const QRect &r : part) {
-            p.setClipRect(r.translated(-m_stack.painterAt));
+            clipToPixels(p, r);
             glow->paint(p);
         }
     }
@@ -245,12 +263,9 @@ void LayerEffect::refreshAbove(const QRegion &area)
     const QRegion part = area & m_stack.area;
     if (part.isEmpty())
         return;
-    {
-        QPainter clear(&m_above);
-        clear.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &r : part)
-            clear.fillRect(r.translated(-m_stack.area.topLeft()), Qt::transparent);
-    }
+    const QPoint origin = pixelsOf(m_stack.area).topLeft();
+    for (const QRect &r : part)
+        clearPixels(m_above, pixelsOf(r).translated(-origin));
     m_rendering = true;
     for (size_t i = 0; i < m_stack.above.size(); ++i) {
         const QRect at = m_stack.aboveAt[i];
@@ -261,7 +276,7 @@ void LayerEffect::refreshAbove(const QRegion &area)
             QPainter p(&m_above);
             p.translate(at.topLeft() - m_stack.area.topLeft());
             for (const QRect &r : local) {
-                p.setClipRect(r);
+                clipToPixels(p, r.translated(at.topLeft()));
                 m_livePainter(p, r);
             }
             continue;
@@ -277,11 +292,10 @@ void LayerEffect::layStack(const QRegion &area)
 {
     // As the painter's repaint would: what lies beneath, the glow, and over
     // it its children.
-    const int scale = int(m_image.devicePixelRatio());
-    const QPoint origin = m_stack.area.topLeft();
+    const QPoint origin = pixelsOf(m_stack.area).topLeft();
     for (const QRect &r : area) {
-        const QRect kept = devicePixels(r.translated(-origin), scale);
-        const QPoint at = devicePixels(r, scale).topLeft();
+        const QPoint at = pixelsOf(r).topLeft();
+        const QRect kept = pixelsOf(r).translated(-origin);
         copyPixels(m_glowed, kept, m_image, at);
         blendOver(m_image, at, m_above, kept);
     }
@@ -309,9 +323,8 @@ bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QW
 
 bool LayerEffect::stackFor(const QRegion &area, double dpr, Stack &now) const
 {
-    // Kept at whole pixel ratios only, where a rectangle's pixels are its
-    // own; a pulsing glow grows and shrinks within the area once kept.
-    return m_live && m_hidden.empty() && dpr == std::floor(dpr) &&
+    // A pulsing glow grows and shrinks within the area once kept.
+    return m_live && m_hidden.empty() && m_image.devicePixelRatio() == dpr &&
            measureStack(now, m_stackValid ? m_stack.area : QRect()) && area.intersects(now.area);
 }
 

@@ -95,6 +95,11 @@ private:
         }
     };
     bool prepare(const QSize &size, double dpr);
+    // The device pixels of the picture that a logical area covers.
+    QRect pixelsOf(const QRect &area) const;
+    // Clips `p`, painting into a kept picture, to the device pixels of
+    // `area` (the widget's coordinates).
+    void clipToPixels(QPainter &p, const QRect &area) const;
     bool measureStack(Stack &s, const QRect &keep = QRect()) const;
     bool stackFor(const QRegion &area, double dpr, Stack &now) const;
     void buildStack(const Stack &s, double dpr);

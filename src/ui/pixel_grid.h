@@ -24,4 +24,11 @@ inline int snapToGrid(int x, double dpr)
     return int(std::lround(double(x) / k)) * k;
 }
 
+// The logical coordinate at or before `x` that starts a whole device pixel.
+inline int floorToGrid(int x, double dpr)
+{
+    const int k = gridStep(dpr);
+    return int(std::floor(double(x) / k)) * k;
+}
+
 } // namespace ui
