@@ -1,5 +1,6 @@
 #include "ui/panel.h"
 
+#include "ui/blend.h"
 #include "ui/layer.h"
 
 #include <QEvent>
@@ -55,19 +56,27 @@ void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffe
         buffer.setDevicePixelRatio(dpr);
     }
     const QPoint origin = toDevice.map(QPoint()) - area.topLeft();
-    {
-        QPainter clear(&buffer);
-        clear.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &r : part)
-            clear.fillRect(r.translated(origin), Qt::transparent);
+    // Cleared in whole device pixels, every one the render below may touch:
+    // the buffer lives for this paint only.
+    for (const QRect &r : part) {
+        const QRectF f(r.translated(origin));
+        clearPixels(buffer, QRectF(f.topLeft() * dpr, f.size() * dpr).toAlignedRect());
     }
     widget->render(&buffer, origin + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
     // Drawn whole: the clip keeps out what this paint did not render, and
     // the pixels land exactly where a whole render's would.
     painter->save();
-    painter->setWorldTransform(QTransform());
     painter->setOpacity(painter->opacity() * opacity);
-    painter->drawImage(area.topLeft(), buffer);
+    if (const QPointF at = QPointF(area.topLeft()) * dpr; at == QPointF(at.toPoint())) {
+        // Laid in device pixels, one to one: at a fractional pixel ratio
+        // the raster engine blends a picture it has to scale several
+        // times slower, though the scale lands every pixel on one.
+        painter->setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        painter->drawImage(QRect(at.toPoint(), buffer.size()), buffer, buffer.rect());
+    } else {
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(area.topLeft(), buffer);
+    }
     painter->restore();
 }
 
