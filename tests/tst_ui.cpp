@@ -259,16 +259,20 @@ void UiTest::glowFollowsTheGaussianProfile_data()
     QTest::addColumn<double>("opacity");
     QTest::addColumn<double>("blur");
     QTest::addColumn<double>("spread");
+    QTest::addColumn<double>("dpr");
     // The program's glows: the welcome box and question card (0.2, 20, 2),
     // the completion and fact cards (0.3, 30, 5); boxes taller than the
-    // blur, and one shorter than it, whose two edges' glows meet.
-    QTest::newRow("welcome box") << QSize(700, 360) << 0.2 << 20.0 << 2.0;
-    // The same box and corners blurred more: a glow of its own, not the
-    // last one drawn for that shape.
-    QTest::newRow("welcome box, blurred more") << QSize(700, 360) << 0.2 << 30.0 << 2.0;
-    QTest::newRow("question card, short") << QSize(700, 40) << 0.2 << 20.0 << 2.0;
-    QTest::newRow("completion card") << QSize(500, 420) << 0.3 << 30.0 << 5.0;
-    QTest::newRow("banner at its faintest") << QSize(520, 130) << 0.1 << 10.0 << 1.0;
+    // blur, and one shorter than it, whose two edges' glows meet. The same
+    // box and corners blurred more: a glow of its own, not the last one
+    // drawn for that shape. At fractional pixel ratios the patch is
+    // stretched to device pixels.
+    for (double dpr : {1.0, 1.25, 1.5}) {
+        QTest::addRow("welcome box at %g", dpr) << QSize(700, 360) << 0.2 << 20.0 << 2.0 << dpr;
+        QTest::addRow("welcome box, blurred more at %g", dpr) << QSize(700, 360) << 0.2 << 30.0 << 2.0 << dpr;
+        QTest::addRow("question card, short at %g", dpr) << QSize(700, 40) << 0.2 << 20.0 << 2.0 << dpr;
+        QTest::addRow("completion card at %g", dpr) << QSize(500, 420) << 0.3 << 30.0 << 5.0 << dpr;
+        QTest::addRow("banner at its faintest at %g", dpr) << QSize(520, 130) << 0.1 << 10.0 << 1.0 << dpr;
+    }
 }
 
 // Down the middle of the box's long edge, the glow drawn above and inside
@@ -280,8 +284,10 @@ void UiTest::glowFollowsTheGaussianProfile()
     QFETCH(double, opacity);
     QFETCH(double, blur);
     QFETCH(double, spread);
+    QFETCH(double, dpr);
     const int pad = 140;
-    QImage img(box + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
+    QImage img((box + QSize(2 * pad, 2 * pad)) * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
     img.fill(Qt::black);
     {
         QPainter p(&img);
@@ -297,9 +303,10 @@ void UiTest::glowFollowsTheGaussianProfile()
     const int x = img.width() / 2;
     QString profile;
     int worst = 0;
-    for (int y = pad - int(3 * sigma) - int(spread); y < pad + std::min(box.height() / 2, int(3 * sigma)); y += 2) {
+    const int from = int((pad - 3 * sigma - spread) * dpr), to = int((pad + std::min(box.height() / 2.0, 3 * sigma)) * dpr);
+    for (int y = from; y < to; y += 2) {
         const int drawn = qGreen(img.pixel(x, y));
-        const double want = expected(y + 0.5);
+        const double want = expected((y + 0.5) / dpr);
         worst = std::max(worst, int(std::lround(std::abs(drawn - want))));
         profile += QStringLiteral(" %1/%2").arg(drawn).arg(want, 0, 'f', 0);
     }

@@ -306,6 +306,50 @@ void blitInBands(QPainter &p, const QRect &target, const QPixmap &pixmap, const 
 }
 } // namespace
 
+namespace {
+struct StretchKey {
+    qint64 pixmap;
+    double x, y, width, height;
+    int toWidth, toHeight;
+    bool smooth;
+    bool operator==(const StretchKey &) const = default;
+};
+size_t qHash(const StretchKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.pixmap, k.x, k.y, k.width, k.height, k.toWidth, k.toHeight, k.smooth);
+}
+
+// `source` of `pixmap` stretched to `to` device pixels, as drawing it there
+// would sample it. At a fractional pixel ratio a glow's pieces are stretched
+// from the patch's logical pixels; the raster engine blends a stretched
+// picture several times slower than one laid one to one, and a glow draws
+// the same pieces again and again (a side's tiles, every frame it pulses).
+const QPixmap &stretched(const QPixmap &pixmap, const QRectF &source, QSize to, bool smooth)
+{
+    static QCache<StretchKey, QPixmap> cache(16 * 1024); // KB
+    const StretchKey key{pixmap.cacheKey(), source.x(), source.y(), source.width(), source.height(),
+                         to.width(), to.height(), smooth};
+    if (const QPixmap *kept = cache.object(key))
+        return *kept;
+    QImage img(to, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        ip.drawPixmap(QRectF(QPointF(0, 0), QSizeF(to)), pixmap, source);
+    }
+    QPixmap made = QPixmap::fromImage(std::move(img));
+    const int cost = std::max(1, int(qint64(to.width()) * to.height() * 4 / 1024));
+    if (cost > cache.maxCost()) { // kept only until it is drawn
+        static QPixmap last;
+        last = made;
+        return last;
+    }
+    cache.insert(key, new QPixmap(made), cost);
+    return *cache.object(key);
+}
+} // namespace
+
 void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShadow &shadow)
 {
     if (shadow.color.alpha() == 0)
@@ -339,13 +383,15 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
             return;
         }
         const QRect to = device->map(target);
+        const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
         if (!rowsAlike || to.height() <= deviceBand) {
-            p.drawPixmap(QRectF(to), pixmap, QRectF(source));
+            p.drawPixmap(to.topLeft(), stretched(pixmap, QRectF(source), to.size(), smooth));
             return;
         }
         forEachBand(to, {}, deviceBand, [&](int y, int h) {
-            p.drawPixmap(QRectF(to.left(), to.top() + y, to.width(), h), pixmap,
-                         QRectF(source.left(), source.top(), source.width(), h / dpr));
+            p.drawPixmap(QPoint(to.left(), to.top() + y),
+                         stretched(pixmap, QRectF(source.left(), source.top(), source.width(), h / dpr),
+                                   QSize(to.width(), h), smooth));
         });
     };
     // Drawn from the patch each time, piece by piece: corners as they are,
