@@ -264,9 +264,9 @@ void UiTest::glowFollowsTheGaussianProfile_data()
     // the completion and fact cards (0.3, 30, 5); boxes taller than the
     // blur, and one shorter than it, whose two edges' glows meet. The same
     // box and corners blurred more: a glow of its own, not the last one
-    // drawn for that shape. At fractional pixel ratios the patch is
-    // stretched to device pixels.
-    for (double dpr : {1.0, 1.25, 1.5}) {
+    // drawn for that shape. Above a ratio of 1 the patch is stretched to
+    // device pixels.
+    for (double dpr : {1.0, 1.25, 1.5, 2.0}) {
         QTest::addRow("welcome box at %g", dpr) << QSize(700, 360) << 0.2 << 20.0 << 2.0 << dpr;
         QTest::addRow("welcome box, blurred more at %g", dpr) << QSize(700, 360) << 0.2 << 30.0 << 2.0 << dpr;
         QTest::addRow("question card, short at %g", dpr) << QSize(700, 40) << 0.2 << 20.0 << 2.0 << dpr;

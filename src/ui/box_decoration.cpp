@@ -372,7 +372,9 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
     std::optional<InDevicePixels> device;
-    if (dpr != std::floor(dpr) && p.deviceTransform().type() <= QTransform::TxScale)
+    // Above a ratio of 1 the patch's logical pixels are stretched: in device
+    // pixels they are stretched once and kept (stretched()).
+    if (dpr != 1 && p.deviceTransform().type() <= QTransform::TxScale)
         device.emplace(p);
     const int deviceBand = deviceBandRowsFor(p);
     // `rowsAlike`: every row of `source` is the same (a side's tile), so a

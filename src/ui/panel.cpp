@@ -57,10 +57,13 @@ void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffe
     }
     const QPoint origin = toDevice.map(QPoint()) - area.topLeft();
     // Cleared in whole device pixels, every one the render below may touch:
-    // the buffer lives for this paint only.
-    for (const QRect &r : part) {
-        const QRectF f(r.translated(origin));
-        clearPixels(buffer, QRectF(f.topLeft() * dpr, f.size() * dpr).toAlignedRect());
+    // the buffer lives for this paint only. A widget that paints all of
+    // itself opaque (its promise to Qt) covers the last frame anyway.
+    if (!widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        for (const QRect &r : part) {
+            const QRectF f(r.translated(origin));
+            clearPixels(buffer, QRectF(f.topLeft() * dpr, f.size() * dpr).toAlignedRect());
+        }
     }
     widget->render(&buffer, origin + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
     // Drawn whole: the clip keeps out what this paint did not render, and
