@@ -105,7 +105,7 @@ void LayerEffect::clipToPixels(QPainter &p, const QRect &area) const
     const double dpr = m_image.devicePixelRatio();
     const QTransform logical = p.worldTransform();
     p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    p.setClipRect(pixelsOf(area).translated(-pixelsOf(m_stack.area).topLeft()));
+    p.setClipRect(pixelsOf(area).translated(-keptOrigin()));
     p.setWorldTransform(logical);
 }
 
@@ -206,9 +206,10 @@ void LayerEffect::renderBeneath(const QRegion &area)
         if (w)
             w->removeEventFilter(this);
     m_hidden.clear();
-    const QPoint origin = pixelsOf(m_stack.area).topLeft();
-    for (const QRect &r : area)
-        copyPixels(m_image, pixelsOf(r), m_beneath, pixelsOf(r).topLeft() - origin);
+    for (const QRect &r : area) {
+        const QRect pixels = pixelsOf(r);
+        copyPixels(m_image, pixels, m_beneath, pixels.topLeft() - keptOrigin());
+    }
 }
 
 void LayerEffect::buildStack(const Stack &s, double dpr)
@@ -240,9 +241,8 @@ void LayerEffect::refreshGlow(const QRegion &area)
     const QRegion part = area & m_stack.area;
     if (part.isEmpty())
         return;
-    const QPoint origin = pixelsOf(m_stack.area).topLeft();
     for (const QRect &r : part) {
-        const QRect kept = pixelsOf(r).translated(-origin);
+        const QRect kept = pixelsOf(r).translated(-keptOrigin());
         copyPixels(m_beneath, kept, m_glowed, kept.topLeft());
     }
     if (const Glow *glow = Glow::of(m_live)) {
@@ -263,9 +263,8 @@ void LayerEffect::refreshAbove(const QRegion &area)
     const QRegion part = area & m_stack.area;
     if (part.isEmpty())
         return;
-    const QPoint origin = pixelsOf(m_stack.area).topLeft();
     for (const QRect &r : part)
-        clearPixels(m_above, pixelsOf(r).translated(-origin));
+        clearPixels(m_above, pixelsOf(r).translated(-keptOrigin()));
     m_rendering = true;
     for (size_t i = 0; i < m_stack.above.size(); ++i) {
         const QRect at = m_stack.aboveAt[i];
@@ -292,10 +291,9 @@ void LayerEffect::layStack(const QRegion &area)
 {
     // As the painter's repaint would: what lies beneath, the glow, and over
     // it its children.
-    const QPoint origin = pixelsOf(m_stack.area).topLeft();
     for (const QRect &r : area) {
         const QPoint at = pixelsOf(r).topLeft();
-        const QRect kept = pixelsOf(r).translated(-origin);
+        const QRect kept = pixelsOf(r).translated(-keptOrigin());
         copyPixels(m_glowed, kept, m_image, at);
         blendOver(m_image, at, m_above, kept);
     }

@@ -97,6 +97,8 @@ private:
     bool prepare(const QSize &size, double dpr);
     // The device pixels of the picture that a logical area covers.
     QRect pixelsOf(const QRect &area) const;
+    // The picture's device pixel where the kept pictures start.
+    QPoint keptOrigin() const { return pixelsOf(m_stack.area).topLeft(); }
     // Clips `p`, painting into a kept picture, to the device pixels of
     // `area` (the widget's coordinates).
     void clipToPixels(QPainter &p, const QRect &area) const;

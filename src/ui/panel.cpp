@@ -1,5 +1,6 @@
 #include "ui/panel.h"
 
+#include "ui/bands.h"
 #include "ui/blend.h"
 #include "ui/layer.h"
 
@@ -74,7 +75,7 @@ void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffe
         // Laid in device pixels, one to one: at a fractional pixel ratio
         // the raster engine blends a picture it has to scale several
         // times slower, though the scale lands every pixel on one.
-        painter->setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        const InDevicePixels device(*painter);
         painter->drawImage(QRect(at.toPoint(), buffer.size()), buffer, buffer.rect());
     } else {
         painter->setWorldTransform(QTransform());
