@@ -146,7 +146,9 @@ void HomeScreen::ensureBuilt()
     m_footer = _buildFooterSection();
     col->addWidget(m_footer);
     col->addStretch(1);
-    m_content = ui::makeScrollArea(m_column);
+    // Made inside the rain at once: each move of a finished tree into a
+    // new parent restyles and measures all of it again.
+    m_content = ui::makeScrollArea(m_column, m_rain);
     m_rain->setChild(m_content);
     m_rain->setLive(m_banner); // typing changes it a few cells at a time
 

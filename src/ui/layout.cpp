@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScrollBar>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -452,14 +453,15 @@ QScrollArea *makeScrollArea(QWidget *content, QWidget *parent)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFocusPolicy(Qt::NoFocus);
-    area->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; }"
+    // On the scroll bar alone: a style sheet on the area would restyle
+    // every widget of the page put inside it.
+    area->verticalScrollBar()->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: transparent; width: %1px; margin: 0; }"
         "QScrollBar::handle:vertical { background: #008F00; border-radius: 4px; min-height: 32px; }"
         "QScrollBar::handle:vertical:hover { background: #00FF00; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-                            .arg(Desktop::kScrollBarWidth));
+                                                  .arg(Desktop::kScrollBarWidth));
     area->setWidget(content);
     // Whatever lies behind (the rain, the page's black) shows through;
     // setWidget turns the content's fill on, so this comes after it.

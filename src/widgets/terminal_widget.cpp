@@ -907,7 +907,8 @@ void MatrixBackground::setChild(QWidget *child)
 {
     m_child = child;
     if (m_child) {
-        m_child->setParent(this);
+        if (m_child->parentWidget() != this)
+            m_child->setParent(this);
         m_child->setGeometry(rect());
         if (isVisible())
             m_child->show();
