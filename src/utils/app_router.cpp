@@ -283,6 +283,13 @@ void Router::applyFrame(Page &page)
     const int x = ui::snapToGrid(int(std::lround(offset * width())), devicePixelRatioF());
     page.frame->setGeometry(QRect(QPoint(x, 0), size()));
     ui::setWidgetOpacity(page.screen, opacity);
+    // A page that shows opaque over all of its frame hides what lies beneath
+    // it, and says so: the window then leaves the page it covers unpainted
+    // there instead of painting it in full beneath, every frame of a slide.
+    // (The frame's layout has fitted the screen to it by now.)
+    page.frame->setAttribute(Qt::WA_OpaquePaintEvent, opacity >= 1 && page.screen &&
+                                                          page.screen->testAttribute(Qt::WA_OpaquePaintEvent) &&
+                                                          page.screen->geometry() == page.frame->rect());
 }
 
 void Router::go(const QString &requested)
