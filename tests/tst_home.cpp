@@ -268,6 +268,12 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // The fading page is rendered only where each repaint reaches.
     QTest::newRow("the quiz slides in over the rain") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("to quiz");
     QTest::newRow("home slides in over the quiz") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("back home");
+    // The page being covered is kept as a picture while the quiz moves in
+    // over it: a change the page makes to itself still shows.
+    QTest::newRow("the page beneath a slide restyles a line") << QSize(1280, 800) << 17500 << 40
+                                                             << QStringLiteral("to quiz, restyle");
+    QTest::newRow("the page beneath a slide hides an entry") << QSize(1280, 800) << 17500 << 40
+                                                            << QStringLiteral("to quiz, hide");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -299,10 +305,10 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         t.clock.advance(1000);
         t.router.go(QStringLiteral("/"));
         rain = t.router.currentScreen()->findChild<MatrixBackground *>();
-    } else if (doing == QLatin1String("to quiz")) {
+    } else if (doing.startsWith(QLatin1String("to quiz"))) {
         t.router.go(QStringLiteral("/quiz"));
     }
-    const bool sliding = doing == QLatin1String("to quiz") || doing == QLatin1String("back home");
+    const bool sliding = doing.startsWith(QLatin1String("to quiz")) || doing == QLatin1String("back home");
     const int stripsBefore = rain->stripFrames();
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {
@@ -321,7 +327,12 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             cover->show();
             cover->raise();
         }
-        if (doing == QLatin1String("restyle") && f == 4) {
+        if (doing.endsWith(QLatin1String("hide")) && f == 4) {
+            t.home->missionButton(0)->hide();
+            // The column closes up before the next frame, as in the loop.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        if (doing.endsWith(QLatin1String("restyle")) && f == 4) {
             auto *status = t.home->findChildren<TerminalLine *>().value(0);
             QVERIFY(status);
             status->setStyle(status->style().withColor(Qt::white));

@@ -5,6 +5,7 @@
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
+#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
@@ -127,7 +128,7 @@ public:
         restyle();
         if (resized)
             updateGeometry();
-        update();
+        ui::update(this);
     }
 
     QSize sizeHint() const override

@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
+#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
@@ -94,7 +95,7 @@ public:
             return;
         m_border = border;
         m_fill = fill;
-        update();
+        ui::update(this);
     }
     QColor borderColor() const { return m_border; }
 

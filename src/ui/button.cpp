@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "ui/box_decoration.h"
 #include "ui/icon.h"
+#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
@@ -57,7 +58,7 @@ void Ripple::drop(QVariantAnimation *fade)
             break;
         }
     }
-    m_host->update();
+    ui::update(m_host);
 }
 
 void Ripple::paint(QPainter &p, const QPainterPath &clip, const QColor &color) const
@@ -109,7 +110,7 @@ ButtonBase::ButtonBase(QWidget *parent) : QAbstractButton(parent), m_ripple(this
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     FocusMark::watch();
-    connect(&TextScale::instance(), &TextScale::changed, this, [this] { updateGeometry(); update(); });
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { updateGeometry(); ui::update(this); });
 }
 
 void ButtonBase::setLook(const Look &look)
@@ -117,7 +118,7 @@ void ButtonBase::setLook(const Look &look)
     if (look == m_look)
         return;
     m_look = look;
-    update();
+    ui::update(this);
 }
 
 double ButtonBase::radiusFor(const QRectF &r) const
@@ -188,7 +189,7 @@ void ButtonBase::enterEvent(QEnterEvent *e)
     QAbstractButton::enterEvent(e);
     if (!m_hovered) {
         m_hovered = true;
-        update();
+        ui::update(this);
         Q_EMIT hoverChanged(true);
     }
 }
@@ -198,7 +199,7 @@ void ButtonBase::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
     if (m_hovered) {
         m_hovered = false;
-        update();
+        ui::update(this);
         Q_EMIT hoverChanged(false);
     }
 }
@@ -235,13 +236,13 @@ void ButtonBase::keyPressEvent(QKeyEvent *e)
 void ButtonBase::focusInEvent(QFocusEvent *e)
 {
     QAbstractButton::focusInEvent(e);
-    update();
+    ui::update(this);
 }
 
 void ButtonBase::focusOutEvent(QFocusEvent *e)
 {
     QAbstractButton::focusOutEvent(e);
-    update();
+    ui::update(this);
 }
 
 void ButtonBase::changeEvent(QEvent *e)
@@ -287,14 +288,14 @@ void LabelButton::setLabel(const QString &label)
         return;
     setText(label);
     updateGeometry();
-    update();
+    ui::update(this);
 }
 
 void LabelButton::setIconName(const QString &icon)
 {
     m_icon = icon;
     updateGeometry();
-    update();
+    ui::update(this);
 }
 
 void LabelButton::setPadding(const QMargins &padding)
@@ -307,7 +308,7 @@ void LabelButton::setLabelStyle(const TextStyle &style)
 {
     m_label = style;
     updateGeometry();
-    update();
+    ui::update(this);
 }
 
 void LabelButton::setOutline(const QColor &color, double width)

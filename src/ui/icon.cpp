@@ -1,5 +1,6 @@
 #include "ui/icon.h"
 
+#include "ui/layer.h"
 #include "ui/text_style.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ void Icon::setName(const QString &name)
     if (name == m_name)
         return;
     m_name = name;
-    update();
+    ui::update(this);
 }
 
 void Icon::setIconSize(double size)
@@ -42,7 +43,7 @@ void Icon::setIconSize(double size)
         return;
     m_size = size;
     updateGeometry();
-    update();
+    ui::update(this);
 }
 
 void Icon::setColor(const QColor &color)
@@ -50,7 +51,7 @@ void Icon::setColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
-    update();
+    ui::update(this);
 }
 
 QSize Icon::sizeHint() const

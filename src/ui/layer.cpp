@@ -6,6 +6,7 @@
 #include "ui/pixel_grid.h"
 
 #include <QBackingStore>
+#include <QChildEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -40,6 +41,57 @@ bool onlyPathReaches(const QWidget *parent, QPoint at, const QWidget *path, cons
 LayerEffect::LayerEffect(QWidget *widget) : QGraphicsEffect(widget), m_widget(widget)
 {
     widget->setGraphicsEffect(this);
+}
+
+// Any event reaching the held widget or anything in it but a paint (which
+// rendering sends) may have changed how it looks: all of it is rendered
+// again. A held page is closed, so events are rare.
+class LayerEffect::Watch : public QObject {
+public:
+    explicit Watch(LayerEffect *layer) : QObject(layer), m_layer(layer) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            return false;
+        m_layer->m_stale = QRegion(m_layer->m_widget->rect());
+        if (event->type() == QEvent::ChildAdded)
+            m_layer->watch(static_cast<QChildEvent *>(event)->child());
+        return false;
+    }
+
+private:
+    LayerEffect *m_layer;
+};
+
+void LayerEffect::watch(QObject *o)
+{
+    o->installEventFilter(m_watch);
+    for (QObject *c : o->findChildren<QObject *>())
+        c->installEventFilter(m_watch);
+}
+
+void LayerEffect::markStale(const QRegion &area)
+{
+    if (isHeld())
+        m_stale += area & m_widget->rect();
+}
+
+void LayerEffect::setHeld(bool held)
+{
+    if (held == isHeld())
+        return;
+    if (held) {
+        m_watch = new Watch(this);
+        watch(m_widget);
+    } else {
+        delete m_watch; // removes itself from all it watched
+        m_watch = nullptr;
+    }
+    // Whatever changed before it was held is not known.
+    m_stale = QRegion(m_widget->rect());
+    m_changed = QRegion();
 }
 
 void LayerEffect::setOpacity(double opacity)
@@ -301,6 +353,8 @@ void LayerEffect::layStack(const QRegion &area)
 
 bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QWidget *glowOf)
 {
+    if (isHeld())
+        m_changed += area;
     if (!m_direct)
         return false;
     // The live widget's glow changes that part of the glow's picture; a
@@ -434,6 +488,20 @@ void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
         w->update(reach);
 }
 
+void update(QWidget *w, const QRegion &area)
+{
+    const QRegion reach = reachOf(w, area & w->rect());
+    QPoint offset;
+    for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
+            layer->markStale(reach.translated(offset));
+            break;
+        }
+        offset += a->pos();
+    }
+    w->update(area);
+}
+
 void LayerEffect::draw(QPainter *painter)
 {
     if (m_rendering) { // rendering into the picture: the widget as it is
@@ -478,7 +546,21 @@ void LayerEffect::draw(QPainter *painter)
         return;
     }
     ++m_captures;
-    renderArea(area, dpr);
+    if (isHeld()) {
+        // Only what changed, or was never rendered: what is not known to
+        // have changed how, as a repaint would; the rest as the direct
+        // painter would have, from what is kept around the live widget.
+        const QRegion unknown = (area & m_stale) | (m_whole ? QRegion() : area - m_valid);
+        const QRegion known = (area & m_changed) - unknown;
+        m_stale -= unknown;
+        m_changed -= area;
+        if (!unknown.isEmpty())
+            renderArea(unknown, dpr);
+        if (!known.isEmpty())
+            renderChanges(known, dpr);
+    } else {
+        renderArea(area, dpr);
+    }
     painter->save();
     for (const QRect &r : area)
         compose(*painter, r);

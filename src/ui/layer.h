@@ -50,6 +50,16 @@ public:
     // moved since the count was last read.
     quint64 captures() const { return m_captures; }
 
+    // While held, the picture is trusted: a repaint of the window renders
+    // again only what the widget is known to have changed since, through
+    // repaint() below or by an event reaching anything in it. For a page
+    // being covered, which changes only by its own animations, while the
+    // page above it moves.
+    void setHeld(bool held);
+    bool isHeld() const { return m_watch != nullptr; }
+    // While held: `area` (the widget's coordinates) changed, how is not known.
+    void markStale(const QRegion &area);
+
     // Who paints the widget's changes straight into the window, when it
     // can: given an area (widget coordinates) that changed, it returns
     // true and renders and shows it itself, or false to leave it to the
@@ -113,8 +123,14 @@ private:
     void layStack(const QRegion &area);
     void dropStack() { m_stackValid = false; }
 
+    class Watch;
+    void watch(QObject *o);
+
     QWidget *m_widget;
     QImage m_image;
+    Watch *m_watch = nullptr; // while held
+    QRegion m_stale;          // while held: changed since rendered, no one knows how
+    QRegion m_changed;        // while held: changed since, told through takeRepaint
     // The widget's pixels as it fades where the picture cannot be used (a
     // page fading around it), kept between frames as a fade's buffer is.
     QImage m_faded;
@@ -142,5 +158,11 @@ private:
 // `glowOf`: the change is the glow of that child of w.
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf = nullptr);
 inline void repaint(QWidget *w) { repaint(w, QRegion(w->rect())); }
+
+// Asks the window to repaint `area` (in w's coordinates), as w->update()
+// does, telling a held picture that w lies in that it changed there. The
+// widgets of the kit repaint themselves through it.
+void update(QWidget *w, const QRegion &area);
+inline void update(QWidget *w) { update(w, QRegion(w->rect())); }
 
 } // namespace ui

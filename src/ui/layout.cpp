@@ -1,6 +1,7 @@
 #include "ui/layout.h"
 
 #include "theme/app_theme.h"
+#include "ui/layer.h"
 #include "ui/motion.h"
 
 #include <QApplication>
@@ -159,7 +160,7 @@ void FocusMark::setFromKeyboard(bool keyboard)
         return;
     g_fromKeyboard = keyboard;
     if (QWidget *w = QApplication::focusWidget())
-        w->update();
+        ui::update(w);
 }
 
 bool FocusMark::shows(const QWidget *w) { return g_fromKeyboard && w->hasFocus(); }

@@ -249,7 +249,7 @@ void Panel::setDecoration(const BoxDecoration &decoration)
         return;
     m_decoration = decoration;
     Glow::set(this, decoration.shadow, decoration.radius < 0 ? 1e9 : decoration.radius);
-    update();
+    ui::update(this);
 }
 
 void Panel::paintEvent(QPaintEvent *e)

@@ -1,6 +1,7 @@
 #include "ui/progress_bar.h"
 
 #include "theme/app_theme.h"
+#include "ui/layer.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -21,14 +22,14 @@ void ProgressBar::setValue(double value)
     if (value == m_value)
         return;
     m_value = value;
-    update();
+    ui::update(this);
 }
 
 void ProgressBar::setColors(const QColor &bar, const QColor &track)
 {
     m_bar = bar;
     m_track = track;
-    update();
+    ui::update(this);
 }
 
 void ProgressBar::paintEvent(QPaintEvent *)

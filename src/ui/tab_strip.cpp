@@ -2,6 +2,7 @@
 
 #include "theme/app_theme.h"
 #include "ui/icon.h"
+#include "ui/layer.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
 
@@ -89,7 +90,7 @@ void TabButton::setLabel(const QString &label)
     setText(label);
     setAccessibleName(label);
     updateGeometry();
-    update();
+    ui::update(this);
 }
 
 void TabButton::setIconSize(double size)
@@ -97,14 +98,14 @@ void TabButton::setIconSize(double size)
     if (size == m_iconSize)
         return;
     m_iconSize = size;
-    update();
+    ui::update(this);
 }
 
 void TabButton::setSelected(bool selected)
 {
     m_selected = selected;
     setChecked(selected);
-    update();
+    ui::update(this);
 }
 
 void TabButton::keyPressEvent(QKeyEvent *e)
@@ -160,8 +161,8 @@ TabStrip::TabStrip(TabController *controller, const std::vector<Tab> &tabs, QWid
         m_tabs.push_back(b);
     }
     connect(controller, &TabController::indexChanged, this, [this] { syncSelection(); });
-    connect(controller, &TabController::positionChanged, this, [this] { update(); });
-    connect(&TextScale::instance(), &TextScale::changed, this, [this] { update(); });
+    connect(controller, &TabController::positionChanged, this, [this] { ui::update(this); });
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { ui::update(this); });
     syncSelection();
 }
 
@@ -169,7 +170,7 @@ void TabStrip::setLabels(const QStringList &labels)
 {
     for (int i = 0; i < count() && i < labels.size(); ++i)
         m_tabs[std::size_t(i)]->setLabel(labels[i]);
-    update();
+    ui::update(this);
 }
 
 void TabStrip::setIconSize(double size)
@@ -208,7 +209,7 @@ void TabStrip::syncSelection()
     }
     if (hadFocus)
         m_tabs[std::size_t(current)]->setFocus(Qt::TabFocusReason);
-    update();
+    ui::update(this);
 }
 
 QRectF TabStrip::indicatorFor(int i) const

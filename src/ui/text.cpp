@@ -1,5 +1,6 @@
 #include "ui/text.h"
 
+#include "ui/layer.h"
 #include "ui/text_scale.h"
 
 #include <QFontMetricsF>
@@ -40,7 +41,7 @@ void Text::invalidate()
 {
     m_cache = {};
     updateGeometry();
-    update();
+    ui::update(this);
 }
 
 void Text::setText(const QString &text)
@@ -61,14 +62,14 @@ void Text::setStyle(const TextStyle &style)
     if (geometry) {
         invalidate();
     } else {
-        update();
+        ui::update(this);
     }
 }
 
 void Text::setAlignment(Qt::Alignment a)
 {
     m_align = a;
-    update();
+    ui::update(this);
 }
 
 void Text::setWrap(bool wrap)

@@ -7,6 +7,7 @@
 #include "theme/app_theme.h"
 #include "ui/button.h"
 #include "ui/icon.h"
+#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
@@ -300,8 +301,13 @@ void Router::go(const QString &requested)
     for (Page &p : m_stack) {
         if (p.clock)
             p.clock->stop();
-        if (p.frame)
+        if (p.frame) {
             p.frame->setEnabled(false); // closed: it only stays to be covered
+            // Beneath the page that moves in, it changes only by its own
+            // animations: what is kept of it as pictures is trusted.
+            for (ui::LayerEffect *layer : p.frame->findChildren<ui::LayerEffect *>())
+                layer->setHeld(true);
+        }
         m_covered.push_back(p);
     }
     m_stack.clear();

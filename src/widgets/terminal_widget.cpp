@@ -226,7 +226,7 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_layoutWidth = -2;
         updateGeometry();
-        update();
+        ui::update(this);
     });
 }
 
