@@ -272,6 +272,9 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // over it: a change the page makes to itself still shows.
     QTest::newRow("the page beneath a slide restyles a line") << QSize(1280, 800) << 17500 << 40
                                                              << QStringLiteral("to quiz, restyle");
+    // Left while its question still fades in: the quiz beneath keeps fading.
+    QTest::newRow("home slides in over a quiz still fading in") << QSize(1280, 800) << 3000 << 40
+                                                               << QStringLiteral("back home early");
     QTest::newRow("the page beneath a slide hides an entry") << QSize(1280, 800) << 17500 << 40
                                                             << QStringLiteral("to quiz, hide");
 }
@@ -300,15 +303,15 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         QVERIFY(area && area->verticalScrollBar()->maximum() > 0);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
     }
-    if (doing == QLatin1String("back home")) {
+    if (doing.startsWith(QLatin1String("back home"))) {
         t.router.go(QStringLiteral("/quiz"));
-        t.clock.advance(1000);
+        t.clock.advance(doing.endsWith(QLatin1String("early")) ? 300 : 1000);
         t.router.go(QStringLiteral("/"));
         rain = t.router.currentScreen()->findChild<MatrixBackground *>();
     } else if (doing.startsWith(QLatin1String("to quiz"))) {
         t.router.go(QStringLiteral("/quiz"));
     }
-    const bool sliding = doing.startsWith(QLatin1String("to quiz")) || doing == QLatin1String("back home");
+    const bool sliding = doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home"));
     const int stripsBefore = rain->stripFrames();
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {

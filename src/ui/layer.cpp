@@ -488,7 +488,7 @@ void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
         w->update(reach);
 }
 
-void update(QWidget *w, const QRegion &area)
+void changed(QWidget *w, const QRegion &area)
 {
     const QRegion reach = reachOf(w, area & w->rect());
     QPoint offset;
@@ -499,6 +499,11 @@ void update(QWidget *w, const QRegion &area)
         }
         offset += a->pos();
     }
+}
+
+void update(QWidget *w, const QRegion &area)
+{
+    changed(w, area);
     w->update(area);
 }
 

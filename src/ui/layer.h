@@ -164,5 +164,8 @@ inline void repaint(QWidget *w) { repaint(w, QRegion(w->rect())); }
 // widgets of the kit repaint themselves through it.
 void update(QWidget *w, const QRegion &area);
 inline void update(QWidget *w) { update(w, QRegion(w->rect())); }
+// Tells a held picture `w` lies in that `area` of w changed, for a change
+// that asks the window's repaint through Qt itself (an effect's update).
+void changed(QWidget *w, const QRegion &area);
 
 } // namespace ui

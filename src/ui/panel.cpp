@@ -102,8 +102,9 @@ void setWidgetOpacity(QWidget *w, double opacity)
         }
         effect->setOpacity(opacity);
     }
+    changed(w, w->rect());
     if (Glow *g = Glow::of(w); g && w->parentWidget())
-        w->parentWidget()->update(g->glowRect());
+        update(w->parentWidget(), g->glowRect());
 }
 
 double widgetOpacity(const QWidget *w)

@@ -304,8 +304,17 @@ void Router::go(const QString &requested)
         if (p.frame) {
             p.frame->setEnabled(false); // closed: it only stays to be covered
             // Beneath the page that moves in, it changes only by its own
-            // animations: what is kept of it as pictures is trusted.
-            for (ui::LayerEffect *layer : p.frame->findChildren<ui::LayerEffect *>())
+            // animations: it is kept as a picture, and only what it is known
+            // to change is rendered again. A page that keeps pictures of its
+            // own (home over its rain) holds those instead.
+            QList<ui::LayerEffect *> layers = p.frame->findChildren<ui::LayerEffect *>();
+            if (layers.isEmpty() && p.screen) {
+                const double opacity = ui::widgetOpacity(p.screen);
+                auto *layer = new ui::LayerEffect(p.screen);
+                layer->setOpacity(opacity);
+                layers.push_back(layer);
+            }
+            for (ui::LayerEffect *layer : layers)
                 layer->setHeld(true);
         }
         m_covered.push_back(p);
