@@ -351,8 +351,9 @@ void LayerEffect::layStack(const QRegion &area)
     }
 }
 
-bool LayerEffect::takeRepaint(const QRegion &area, const QWidget *from, const QWidget *glowOf)
+bool LayerEffect::takeRepaint(const QRegion &asked, const QWidget *from, const QWidget *glowOf)
 {
+    const QRegion area = asked & m_widget->rect();
     if (isHeld())
         m_changed += area;
     if (!m_direct)
@@ -468,20 +469,27 @@ QRegion reachOf(const QWidget *w, const QRegion &area)
         wider += r.adjusted(-1, -1, 1, 1);
     return wider;
 }
+
+// The picture `w` lies in, if any, and where w lies in its widget.
+LayerEffect *layerAround(QWidget *w, QPoint &offset)
+{
+    offset = QPoint();
+    for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect()))
+            return layer;
+        offset += a->pos();
+    }
+    return nullptr;
+}
 } // namespace
 
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {
     const QRegion reach = reachOf(w, area & w->rect());
     QPoint offset;
-    for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
-        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
-            if (layer->takeRepaint((reach.translated(offset) & a->rect()), w, glowOf))
-                return;
-            break;
-        }
-        offset += a->pos();
-    }
+    if (LayerEffect *layer = layerAround(w, offset))
+        if (layer->takeRepaint(reach.translated(offset), w, glowOf))
+            return;
     if (QWidget *parent = w->parentWidget(); parent && !QRegion(w->rect()).contains(reach.boundingRect()))
         parent->update(reach.translated(w->pos()));
     else
@@ -490,15 +498,9 @@ void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 
 void changed(QWidget *w, const QRegion &area)
 {
-    const QRegion reach = reachOf(w, area & w->rect());
     QPoint offset;
-    for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget()) {
-        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
-            layer->markStale(reach.translated(offset));
-            break;
-        }
-        offset += a->pos();
-    }
+    if (LayerEffect *layer = layerAround(w, offset))
+        layer->markStale(reachOf(w, area & w->rect()).translated(offset));
 }
 
 void update(QWidget *w, const QRegion &area)

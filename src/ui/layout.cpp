@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QScrollBar>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
