@@ -1,6 +1,7 @@
 // Keyboard, screen reader and reduced-motion behaviour across the screens.
 #include "models/facts_model.h"
 #include "models/quiz_model.h"
+#include "render/fade.h"
 #include "screens/home_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
@@ -495,7 +496,7 @@ void A11yTest::reducedMotionScreensSettleAtOnce()
     // Nothing is part-faded: no widget is drawn at less than full opacity
     // (the rain's content layer is an effect too, but draws it as it is).
     for (QWidget *c : w.window.findChildren<QWidget *>())
-        QVERIFY2(ui::widgetOpacity(c) == 1.0, qPrintable(c->objectName()));
+        QVERIFY2(render::widgetOpacity(c) == 1.0, qPrintable(c->objectName()));
     if (auto *home = qobject_cast<HomeScreen *>(w.router->currentScreen())) {
         QVERIFY(home->showsWelcome() && home->showsMenu() && home->showsFooter());
         // Nothing moves later either: the menu stands where it stays.

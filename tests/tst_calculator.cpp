@@ -3,11 +3,11 @@
 #include "support/manual_clock.h"
 #include "support/test_app.h"
 #include "theme/app_theme.h"
+#include "ui/button.h"
 #include "ui/slider.h"
 #include "ui/tab_strip.h"
 #include "ui/text.h"
 #include "ui/top_bar.h"
-#include "ui/button.h"
 #include "utils/app_router.h"
 
 #include <QAccessible>

@@ -1,4 +1,5 @@
 #include "models/facts_model.h"
+#include "render/fade.h"
 #include "screens/facts_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
@@ -284,9 +285,9 @@ void FactsTest::singleFactCategoryRedrawsItAndReplaysTheCard()
     random.queueFacts({5});
     auto screen = openScreen(random);
     QWidget *c = card(screen.get());
-    QVERIFY(ui::widgetOpacity(c) < 0.05);
+    QVERIFY(render::widgetOpacity(c) < 0.05);
     clock.advance(700);
-    QCOMPARE(ui::widgetOpacity(c), 1.0);
+    QCOMPARE(render::widgetOpacity(c), 1.0);
     QCOMPARE(c->y(), cardSlot(screen.get())->y());
 
     QTest::mouseClick(tag(screen.get(), QStringLiteral("Carbon Impact")), Qt::LeftButton);
@@ -296,14 +297,14 @@ void FactsTest::singleFactCategoryRedrawsItAndReplaysTheCard()
         QCOMPARE(screen->currentFact(), fact(25));
         QCOMPARE(random.bounds->last(), 1);
         // Faded out and lowered right after the draw, in place and opaque once both clocks ran.
-        QVERIFY2(ui::widgetOpacity(c) < 0.05, qPrintable(QString::number(ui::widgetOpacity(c))));
+        QVERIFY2(render::widgetOpacity(c) < 0.05, qPrintable(QString::number(render::widgetOpacity(c))));
         const int lowered = c->y() - cardSlot(screen.get())->y();
         QVERIFY2(qAbs(lowered - qRound(0.1 * c->height())) <= 1, qPrintable(QString::number(lowered)));
         clock.advance(300);
         QVERIFY(c->y() - cardSlot(screen.get())->y() < lowered / 4);  // ease-out: mostly risen
-        QVERIFY(ui::widgetOpacity(c) > 0.1 && ui::widgetOpacity(c) < 0.6); // ease-in: still fading
+        QVERIFY(render::widgetOpacity(c) > 0.1 && render::widgetOpacity(c) < 0.6); // ease-in: still fading
         clock.advance(320);
-        QCOMPARE(ui::widgetOpacity(c), 1.0);
+        QCOMPARE(render::widgetOpacity(c), 1.0);
         QCOMPARE(c->y(), cardSlot(screen.get())->y());
     }
     QCOMPARE(numbersOf(screen->factsHistory()), (QList<int>{5, 25}));

@@ -1,7 +1,7 @@
+#include "scene.h"
 #include "screens/home_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
-#include "scene.h"
 #include "theme/app_theme.h"
 #include "ui/layout.h"
 #include "ui/panel.h"

@@ -1,4 +1,5 @@
 #include "models/quiz_model.h"
+#include "render/fade.h"
 #include "screens/quiz_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
@@ -84,7 +85,7 @@ ui::LabelButton *advanceButton(QWidget *screen)
 }
 
 QVariantAnimation *fade(QWidget *screen) { return named<QVariantAnimation>(screen, "fadeController"); }
-double contentOpacity(QWidget *screen) { return ui::widgetOpacity(named<QWidget>(screen, "quizContent")); }
+double contentOpacity(QWidget *screen) { return render::widgetOpacity(named<QWidget>(screen, "quizContent")); }
 bool fadeRunning(QWidget *screen) { return fade(screen)->state() == QAbstractAnimation::Running; }
 
 // Taps a widget and lets its ripple and the content fade run out, with the

@@ -1,11 +1,11 @@
+#include "screens/home_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
 #include "theme/app_theme.h"
-#include "ui/layout.h"
-#include "widgets/terminal_widget.h"
 #include "ui/icon.h"
-#include "screens/home_screen.h"
+#include "ui/layout.h"
 #include "utils/language.h"
+#include "widgets/terminal_widget.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

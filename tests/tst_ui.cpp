@@ -1,9 +1,9 @@
 // Drawing primitives shared by every screen.
+#include "render/bands.h"
+#include "render/blend.h"
+#include "render/pixel_grid.h"
 #include "support/test_app.h"
-#include "ui/bands.h"
-#include "ui/blend.h"
 #include "ui/box_decoration.h"
-#include "ui/pixel_grid.h"
 #include "ui/text.h"
 
 #include <QPainter>
@@ -225,7 +225,7 @@ void UiTest::bandsPaintWhatOneCallPaints()
     }
     {
         QPainter p(&banded);
-        ui::fillInBands(p, region, color);
+        render::fillInBands(p, region, color);
     }
     QCOMPARE(maxDifference(once, banded), 0);
 
@@ -248,7 +248,7 @@ void UiTest::bandsPaintWhatOneCallPaints()
     }
     {
         QPainter p(&banded);
-        ui::drawPixmapInBands(p, QPoint(7, 9), pm);
+        render::drawPixmapInBands(p, QPoint(7, 9), pm);
     }
     QCOMPARE(maxDifference(once, banded), 0);
 }
@@ -343,7 +343,7 @@ void UiTest::glowLandsAlikeWhereverItsPictureStarts()
         QPainter p(&inPlace);
         ui::paintBoxShadow(p, box, radius, glow);
     }
-    const int step = ui::gridStep(dpr);
+    const int step = render::gridStep(dpr);
     for (int start = 0; start <= 60; start += step) {
         QImage kept(inPlace.size(), inPlace.format());
         kept.setDevicePixelRatio(dpr);
@@ -409,11 +409,11 @@ void UiTest::directBlendEqualsThePainter()
         QPainter p(&expected);
         p.drawImage(QRect(at, from.size()), source, from);
     }
-    QVERIFY(ui::blendable(target));
-    ui::blendOver(target, at, source, from);
+    QVERIFY(render::blendable(target));
+    render::blendOver(target, at, source, from);
     QCOMPARE(target, expected);
 
-    ui::fillOpaque(target, QRect(5, 6, 13, 7), qRgb(1, 2, 3));
+    render::fillOpaque(target, QRect(5, 6, 13, 7), qRgb(1, 2, 3));
     QPainter(&expected).fillRect(QRect(5, 6, 13, 7), QColor(1, 2, 3));
     QCOMPARE(target, expected);
 
@@ -423,7 +423,7 @@ void UiTest::directBlendEqualsThePainter()
         for (int x = 0; x < opaque.width(); ++x)
             opaque.setPixel(x, y, 0xff000000u | (next() >> 8));
     QPainter(&expected).drawImage(QRect(at, from.size()), opaque, from);
-    ui::copyPixels(opaque, from, target, at);
+    render::copyPixels(opaque, from, target, at);
     QCOMPARE(target, expected);
 }
 

@@ -1,11 +1,12 @@
 #include "screens/facts_screen.h"
 
+#include "render/fade.h"
+#include "render/layer.h"
 #include "theme/app_theme.h"
 #include "ui/box_decoration.h"
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
-#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
@@ -128,7 +129,7 @@ public:
         restyle();
         if (resized)
             updateGeometry();
-        ui::update(this);
+        render::update(this);
     }
 
     QSize sizeHint() const override
@@ -587,6 +588,6 @@ double FactsScreen::_slideAnimation() const
 
 void FactsScreen::_applyCardAnimation()
 {
-    ui::setWidgetOpacity(m_card, _fadeAnimation());
+    render::setWidgetOpacity(m_card, _fadeAnimation());
     m_cardSlot->setOffset(kSlideDistance * m_card->height() * (1.0 - _slideAnimation()));
 }

@@ -1,7 +1,8 @@
 #include "screens/home_screen.h"
 
+#include "render/bands.h"
+#include "render/fade.h"
 #include "theme/app_theme.h"
-#include "ui/bands.h"
 #include "ui/icon.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
@@ -115,7 +116,7 @@ HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
     _fadeController->setEasingCurve(ui::Easing::easeIn()); // _fadeAnimation
     connect(_fadeController, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         if (m_content)
-            ui::setWidgetOpacity(m_content, v.toDouble());
+            render::setWidgetOpacity(m_content, v.toDouble());
     });
     _slideController = ui::makeClock(this, 1000);
     _slideController->setEasingCurve(ui::Easing::easeOutQuart()); // _slideAnimation
@@ -128,6 +129,12 @@ HomeScreen::HomeScreen(QWidget *parent) : QWidget(parent)
 
 void HomeScreen::ensureBuilt()
 {
+    buildWelcome();
+    buildRest();
+}
+
+void HomeScreen::buildWelcome()
+{
     if (m_column)
         return;
     m_column = new ui::CenteredColumn(800, kWide.margin);
@@ -136,16 +143,7 @@ void HomeScreen::ensureBuilt()
     col->addStretch(1);
     m_welcome = static_cast<ui::Panel *>(_buildWelcomeSection());
     col->addWidget(m_welcome);
-    m_gapWelcomeMenu = fixedGap(kWide.gap);
-    col->addWidget(m_gapWelcomeMenu);
-    m_menu = static_cast<ui::Panel *>(_buildMenuSection());
-    m_menuSlot = new ui::SlideSlot(m_menu);
-    col->addWidget(m_menuSlot);
-    m_gapMenuFooter = fixedGap(kWide.gap);
-    col->addWidget(m_gapMenuFooter);
-    m_footer = _buildFooterSection();
-    col->addWidget(m_footer);
-    col->addStretch(1);
+    col->addStretch(1); // the menu and the footer come in above it
     // Made inside the rain at once: each move of a finished tree into a
     // new parent restyles and measures all of it again.
     m_content = ui::makeScrollArea(m_column, m_rain);
@@ -153,17 +151,40 @@ void HomeScreen::ensureBuilt()
     m_rain->setLive(m_banner); // typing changes it a few cells at a time
 
     // Catch up with the drivers, which run from the moment the screen opened.
-    ui::setWidgetOpacity(m_content, _fadeController->currentValue().toDouble());
-    const double slid = _slideController->state() == QAbstractAnimation::Stopped && _slideController->currentTime() == 0
-                            ? 0.0
-                            : _slideController->currentValue().toDouble();
-    m_menuSlot->setOffset(QPointF(0, ui::Motion::reduced() ? 0.0 : 0.3 * (1.0 - slid)));
+    render::setWidgetOpacity(m_content, _fadeController->currentValue().toDouble());
     m_compact = ui::isCompactWidth(width());
     applyCompact();
     refresh();
     if (isVisible())
         m_content->show();
     // Settle the new layout now, so the content stands where it stays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void HomeScreen::buildRest()
+{
+    if (m_menuSlot)
+        return;
+    buildWelcome();
+    QVBoxLayout *col = m_column->column();
+    // Above the closing stretch; refresh() below hides what the reveal has
+    // not come to yet before anything is painted.
+    const auto add = [col](QWidget *w) { col->insertWidget(col->count() - 1, w); };
+    m_gapWelcomeMenu = fixedGap(kWide.gap);
+    add(m_gapWelcomeMenu);
+    m_menu = static_cast<ui::Panel *>(_buildMenuSection());
+    m_menuSlot = new ui::SlideSlot(m_menu);
+    add(m_menuSlot);
+    m_gapMenuFooter = fixedGap(kWide.gap);
+    add(m_gapMenuFooter);
+    m_footer = _buildFooterSection();
+    add(m_footer);
+    const double slid = _slideController->state() == QAbstractAnimation::Stopped && _slideController->currentTime() == 0
+                            ? 0.0
+                            : _slideController->currentValue().toDouble();
+    m_menuSlot->setOffset(QPointF(0, ui::Motion::reduced() ? 0.0 : 0.3 * (1.0 - slid)));
+    applyCompact();
+    refresh();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
@@ -317,6 +338,8 @@ void HomeScreen::refresh()
     if (!m_column)
         return; // ensureBuilt brings the view in line when it makes it
     m_welcome->setVisible(_showWelcome);
+    if (!m_menuSlot)
+        return; // the rest brings itself in line when it is made
     m_gapWelcomeMenu->setVisible(_showWelcome && _showMenu);
     m_menuSlot->setVisible(_showMenu);
     m_gapMenuFooter->setVisible(_showMenu && _showFooter);
@@ -332,9 +355,11 @@ void HomeScreen::applyCompact()
     const Metrics &m = m_compact ? kCompact : kWide;
     m_column->setPadding(m.margin);
     m_column->setMaxWidth(m_compact ? std::max(0, width() - 32) : 800);
+    m_welcome->layout()->setContentsMargins(m.boxPadding, m.boxPadding, m.boxPadding, m.boxPadding);
+    if (!m_menuSlot)
+        return;
     m_gapWelcomeMenu->setFixedHeight(m.gap);
     m_gapMenuFooter->setFixedHeight(m.gap);
-    m_welcome->layout()->setContentsMargins(m.boxPadding, m.boxPadding, m.boxPadding, m.boxPadding);
     m_menu->layout()->setContentsMargins(m.boxPadding, m.boxPadding, m.boxPadding, m.boxPadding);
     const ui::TextStyle desc = AppTheme::terminalOutput().withSize(m.descriptionSize).withColor(rgba(AppTheme::dimGreen));
     for (int i = 0; i < 3; ++i) {
@@ -396,10 +421,14 @@ void HomeScreen::keyPressEvent(QKeyEvent *e)
 void HomeScreen::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    ui::fillInBands(p, e->region(), Qt::black);
+    render::fillInBands(p, e->region(), Qt::black);
+    // Made once this frame is on screen, a step per frame: start-up shows
+    // the window first, and a page moving in keeps moving.
     if (!m_column && !m_buildQueued) {
-        // Made once this frame is on screen: start-up shows the window first.
         m_buildQueued = true;
-        QMetaObject::invokeMethod(this, &HomeScreen::ensureBuilt, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &HomeScreen::buildWelcome, Qt::QueuedConnection);
+    } else if (m_column && !m_menuSlot && !m_restQueued) {
+        m_restQueued = true;
+        QMetaObject::invokeMethod(this, &HomeScreen::buildRest, Qt::QueuedConnection);
     }
 }

@@ -45,9 +45,10 @@ public:
     int selectedIndex() const { return _selectedIndex; }
     bool isCompact() const { return m_compact; }
     TerminalButton *missionButton(int index) { ensureBuilt(); return m_buttons[index]; }
-    // The page's content is made right after the first frame (which shows
-    // only the rain), or at once when anything needs it earlier.
-    bool isBuilt() const { return m_column != nullptr; }
+    // The page's content is made in two steps between frames: the welcome
+    // box right after the first frame (which shows only the rain), the menu
+    // and the footer, hidden for seconds yet, after the next; or all at once
+    // when anything needs it earlier.
     void ensureBuilt();
 
     // The action of a mission entry.
@@ -85,6 +86,9 @@ private:
     QWidget *m_gapWelcomeMenu = nullptr;
     QWidget *m_gapMenuFooter = nullptr;
     bool m_buildQueued = false;
+    bool m_restQueued = false;
+    void buildWelcome();
+    void buildRest();
     TerminalWidget *m_banner = nullptr;
     std::array<TerminalButton *, 3> m_buttons{};
     std::array<ui::Text *, 3> m_descriptions{};

@@ -1,12 +1,13 @@
 #include "screens/quiz_screen.h"
 
 #include "models/quiz_model.h"
+#include "render/fade.h"
+#include "render/layer.h"
 #include "theme/app_theme.h"
 #include "ui/announce.h"
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
-#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
@@ -95,7 +96,7 @@ public:
             return;
         m_border = border;
         m_fill = fill;
-        ui::update(this);
+        render::update(this);
     }
     QColor borderColor() const { return m_border; }
 
@@ -580,7 +581,7 @@ void QuizScreen::restartFade()
     ui::Motion::start(_fadeController);
 }
 
-void QuizScreen::applyFade() { ui::setWidgetOpacity(m_content, _fadeAnimation.value()); }
+void QuizScreen::applyFade() { render::setWidgetOpacity(m_content, _fadeAnimation.value()); }
 
 void QuizScreen::_selectAnswer(int index)
 {

@@ -1,6 +1,6 @@
 #include "ui/box_decoration.h"
 
-#include "ui/bands.h"
+#include "render/bands.h"
 
 #include <QCache>
 #include <QImage>
@@ -92,7 +92,7 @@ struct Patch {
 
 // How long a repeated edge tile is, and how many rows any one blit covers:
 // short enough that the raster engine never hands it to its thread pool
-// (see ui/bands.h).
+// (see render/bands.h).
 constexpr int kTile = 256;
 
 // What a shadow patch is made from.
@@ -228,7 +228,7 @@ void drawCached(QPainter &p, const QRectF &area, const QString &key, const std::
         pm = QPixmap::fromImage(std::move(img));
         QPixmapCache::insert(fullKey, pm);
     }
-    drawPixmapInBands(p, whole.topLeft(), pm);
+    render::drawPixmapInBands(p, whole.topLeft(), pm);
 }
 
 void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
@@ -272,8 +272,8 @@ void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
         return pieces;
     };
     const std::vector<Piece> xs = piecesOf(whole.width()), ys = piecesOf(whole.height());
-    const QRect visible = paintedArea(p);
-    const int band = bandRowsFor(p);
+    const QRect visible = render::paintedArea(p);
+    const int band = render::bandRowsFor(p);
     const int scale = int(dpr);
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < ys.size(); ++j) {
@@ -283,10 +283,10 @@ void drawSliced(QPainter &p, const QRectF &area, int corner, const QString &key,
             // The middle holds the fill alone.
             if (i > 0 && i + 1 < xs.size() && j > 0 && j + 1 < ys.size()) {
                 if (middle.alpha() > 0)
-                    fillInBands(p, QRegion(visible.isNull() ? target : target & visible), middle);
+                    render::fillInBands(p, QRegion(visible.isNull() ? target : target & visible), middle);
                 continue;
             }
-            forEachBand(target, visible, band, [&](int y, int h) {
+            render::forEachBand(target, visible, band, [&](int y, int h) {
                 p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pm,
                              QRect(xs[i].from * scale, (ys[j].from + y) * scale, target.width() * scale, h * scale));
             });
@@ -299,7 +299,7 @@ namespace {
 void blitInBands(QPainter &p, const QRect &target, const QPixmap &pixmap, const QRect &source, const QRect &visible,
                  int band)
 {
-    forEachBand(target, visible, band, [&](int y, int h) {
+    render::forEachBand(target, visible, band, [&](int y, int h) {
         p.drawPixmap(QRect(target.left(), target.top() + y, target.width(), h), pixmap,
                      QRect(source.left(), source.top() + y, source.width(), h));
     });
@@ -366,17 +366,17 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
     const bool sliceX = outer.width() > 2 * edge + 1, sliceY = outer.height() > 2 * edge + 1;
     const QSize exact(sliceX ? 0 : outer.width() - 2 * m, sliceY ? 0 : outer.height() - 2 * m);
     const Patch &patch = patchFor(r, sigma, shadow.color.rgb(), exact);
-    const QRect visible = paintedArea(p);
-    const int band = bandRowsFor(p);
+    const QRect visible = render::paintedArea(p);
+    const int band = render::bandRowsFor(p);
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     p.save();
     p.setOpacity(p.opacity() * shadow.color.alphaF());
-    std::optional<InDevicePixels> device;
+    std::optional<render::InDevicePixels> device;
     // Above a ratio of 1 the patch's logical pixels are stretched: in device
     // pixels they are stretched once and kept (stretched()).
     if (dpr != 1 && p.deviceTransform().type() <= QTransform::TxScale)
         device.emplace(p);
-    const int deviceBand = deviceBandRowsFor(p);
+    const int deviceBand = render::deviceBandRowsFor(p);
     // `rowsAlike`: every row of `source` is the same (a side's tile), so a
     // band of device rows may take any rows of it.
     auto blit = [&](const QRect &target, const QPixmap &pixmap, const QRect &source, bool rowsAlike = false) {
@@ -390,7 +390,7 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
             p.drawPixmap(to.topLeft(), stretched(pixmap, QRectF(source), to.size(), smooth));
             return;
         }
-        forEachBand(to, {}, deviceBand, [&](int y, int h) {
+        render::forEachBand(to, {}, deviceBand, [&](int y, int h) {
             p.drawPixmap(QPoint(to.left(), to.top() + y),
                          stretched(pixmap, QRectF(source.left(), source.top(), source.width(), h / dpr),
                                    QSize(to.width(), h), smooth));
@@ -413,11 +413,11 @@ void paintBoxShadow(QPainter &p, const QRectF &box, double radius, const BoxShad
                 const QRect middle = visible.isNull() ? target : target & visible;
                 if (device) {
                     const QRect to = device->map(middle);
-                    forEachBand(to, {}, deviceBand, [&](int y, int h) {
+                    render::forEachBand(to, {}, deviceBand, [&](int y, int h) {
                         p.fillRect(QRect(to.left(), to.top() + y, to.width(), h), patch.middle);
                     });
                 } else {
-                    fillInBands(p, QRegion(middle), patch.middle);
+                    render::fillInBands(p, QRegion(middle), patch.middle);
                 }
             } else if (stretchX) { // top or bottom edge: the column tile along it
                 for (int x = target.left(); x <= target.right(); x += kTile) {

@@ -1,9 +1,9 @@
 #include "ui/button.h"
 
+#include "render/layer.h"
 #include "theme/app_theme.h"
 #include "ui/box_decoration.h"
 #include "ui/icon.h"
-#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
@@ -58,7 +58,7 @@ void Ripple::drop(QVariantAnimation *fade)
             break;
         }
     }
-    ui::update(m_host);
+    render::update(m_host);
 }
 
 void Ripple::paint(QPainter &p, const QPainterPath &clip, const QColor &color) const
@@ -110,7 +110,7 @@ ButtonBase::ButtonBase(QWidget *parent) : QAbstractButton(parent), m_ripple(this
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     FocusMark::watch();
-    connect(&TextScale::instance(), &TextScale::changed, this, [this] { updateGeometry(); ui::update(this); });
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { updateGeometry(); render::update(this); });
 }
 
 void ButtonBase::setLook(const Look &look)
@@ -118,7 +118,7 @@ void ButtonBase::setLook(const Look &look)
     if (look == m_look)
         return;
     m_look = look;
-    ui::update(this);
+    render::update(this);
 }
 
 double ButtonBase::radiusFor(const QRectF &r) const
@@ -189,7 +189,7 @@ void ButtonBase::enterEvent(QEnterEvent *e)
     QAbstractButton::enterEvent(e);
     if (!m_hovered) {
         m_hovered = true;
-        ui::update(this);
+        render::update(this);
         Q_EMIT hoverChanged(true);
     }
 }
@@ -199,7 +199,7 @@ void ButtonBase::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
     if (m_hovered) {
         m_hovered = false;
-        ui::update(this);
+        render::update(this);
         Q_EMIT hoverChanged(false);
     }
 }
@@ -236,13 +236,13 @@ void ButtonBase::keyPressEvent(QKeyEvent *e)
 void ButtonBase::focusInEvent(QFocusEvent *e)
 {
     QAbstractButton::focusInEvent(e);
-    ui::update(this);
+    render::update(this);
 }
 
 void ButtonBase::focusOutEvent(QFocusEvent *e)
 {
     QAbstractButton::focusOutEvent(e);
-    ui::update(this);
+    render::update(this);
 }
 
 void ButtonBase::changeEvent(QEvent *e)
@@ -288,14 +288,14 @@ void LabelButton::setLabel(const QString &label)
         return;
     setText(label);
     updateGeometry();
-    ui::update(this);
+    render::update(this);
 }
 
 void LabelButton::setIconName(const QString &icon)
 {
     m_icon = icon;
     updateGeometry();
-    ui::update(this);
+    render::update(this);
 }
 
 void LabelButton::setPadding(const QMargins &padding)
@@ -308,7 +308,7 @@ void LabelButton::setLabelStyle(const TextStyle &style)
 {
     m_label = style;
     updateGeometry();
-    ui::update(this);
+    render::update(this);
 }
 
 void LabelButton::setOutline(const QColor &color, double width)

@@ -1,6 +1,6 @@
 #include "ui/icon.h"
 
-#include "ui/layer.h"
+#include "render/layer.h"
 #include "ui/text_style.h"
 
 #include <QPainter>
@@ -34,7 +34,7 @@ void Icon::setName(const QString &name)
     if (name == m_name)
         return;
     m_name = name;
-    ui::update(this);
+    render::update(this);
 }
 
 void Icon::setIconSize(double size)
@@ -43,7 +43,7 @@ void Icon::setIconSize(double size)
         return;
     m_size = size;
     updateGeometry();
-    ui::update(this);
+    render::update(this);
 }
 
 void Icon::setColor(const QColor &color)
@@ -51,7 +51,7 @@ void Icon::setColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
-    ui::update(this);
+    render::update(this);
 }
 
 QSize Icon::sizeHint() const

@@ -1,7 +1,7 @@
 #include "ui/layout.h"
 
+#include "render/layer.h"
 #include "theme/app_theme.h"
-#include "ui/layer.h"
 #include "ui/motion.h"
 
 #include <QApplication>
@@ -159,7 +159,7 @@ void FocusMark::setFromKeyboard(bool keyboard)
         return;
     g_fromKeyboard = keyboard;
     if (QWidget *w = QApplication::focusWidget())
-        ui::update(w);
+        render::update(w);
 }
 
 bool FocusMark::shows(const QWidget *w) { return g_fromKeyboard && w->hasFocus(); }

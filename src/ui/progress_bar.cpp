@@ -1,7 +1,7 @@
 #include "ui/progress_bar.h"
 
+#include "render/layer.h"
 #include "theme/app_theme.h"
-#include "ui/layer.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -22,14 +22,14 @@ void ProgressBar::setValue(double value)
     if (value == m_value)
         return;
     m_value = value;
-    ui::update(this);
+    render::update(this);
 }
 
 void ProgressBar::setColors(const QColor &bar, const QColor &track)
 {
     m_bar = bar;
     m_track = track;
-    ui::update(this);
+    render::update(this);
 }
 
 void ProgressBar::paintEvent(QPaintEvent *)

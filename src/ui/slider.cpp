@@ -1,8 +1,8 @@
 #include "ui/slider.h"
 
+#include "render/layer.h"
 #include "theme/app_theme.h"
 #include "ui/button.h"
-#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/text_style.h"
 
@@ -78,7 +78,7 @@ void Slider::setValue(double value)
     if (value == m_value)
         return;
     m_value = value;
-    ui::update(this);
+    render::update(this);
     Q_EMIT valueChanged(value);
     QAccessibleValueChangeEvent event(this, value);
     QAccessible::updateAccessibility(&event);
@@ -88,7 +88,7 @@ void Slider::setMaximum(double maximum)
 {
     m_maximum = std::max(0.0, maximum);
     setValue(m_value);
-    ui::update(this);
+    render::update(this);
 }
 
 void Slider::setValueText(const QString &text)
@@ -163,7 +163,7 @@ void Slider::mousePressEvent(QMouseEvent *e)
     }
     m_dragging = true;
     setValue(valueAt(e->position().x()));
-    ui::update(this);
+    render::update(this);
 }
 
 void Slider::mouseMoveEvent(QMouseEvent *e)
@@ -183,7 +183,7 @@ void Slider::mouseReleaseEvent(QMouseEvent *e)
     }
     setValue(valueAt(e->position().x()));
     m_dragging = false;
-    ui::update(this);
+    render::update(this);
 }
 
 void Slider::keyPressEvent(QKeyEvent *e)
@@ -207,26 +207,26 @@ void Slider::enterEvent(QEnterEvent *e)
 {
     QWidget::enterEvent(e);
     m_hovered = true;
-    ui::update(this);
+    render::update(this);
 }
 
 void Slider::leaveEvent(QEvent *e)
 {
     QWidget::leaveEvent(e);
     m_hovered = false;
-    ui::update(this);
+    render::update(this);
 }
 
 void Slider::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
-    ui::update(this);
+    render::update(this);
 }
 
 void Slider::focusOutEvent(QFocusEvent *e)
 {
     QWidget::focusOutEvent(e);
-    ui::update(this);
+    render::update(this);
 }
 
 } // namespace ui

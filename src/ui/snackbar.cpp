@@ -1,6 +1,6 @@
 #include "ui/snackbar.h"
 
-#include "ui/layer.h"
+#include "render/layer.h"
 #include "ui/motion.h"
 #include "ui/text.h"
 
@@ -57,7 +57,7 @@ void Snackbar::showMessage(const QString &message, const TextStyle &style, const
     show();
     raise();
     place();
-    ui::update(this);
+    render::update(this);
     // Without motion the bar appears and goes at once, but it still stays
     // its full time: the wait is reading time, not an animation to skip.
     const int slide = Motion::reduced() ? 0 : kSlideMs;

@@ -1,8 +1,8 @@
 #include "ui/tab_strip.h"
 
+#include "render/layer.h"
 #include "theme/app_theme.h"
 #include "ui/icon.h"
-#include "ui/layer.h"
 #include "ui/motion.h"
 #include "ui/text_scale.h"
 
@@ -90,7 +90,7 @@ void TabButton::setLabel(const QString &label)
     setText(label);
     setAccessibleName(label);
     updateGeometry();
-    ui::update(this);
+    render::update(this);
 }
 
 void TabButton::setIconSize(double size)
@@ -98,14 +98,14 @@ void TabButton::setIconSize(double size)
     if (size == m_iconSize)
         return;
     m_iconSize = size;
-    ui::update(this);
+    render::update(this);
 }
 
 void TabButton::setSelected(bool selected)
 {
     m_selected = selected;
     setChecked(selected);
-    ui::update(this);
+    render::update(this);
 }
 
 void TabButton::keyPressEvent(QKeyEvent *e)
@@ -161,8 +161,8 @@ TabStrip::TabStrip(TabController *controller, const std::vector<Tab> &tabs, QWid
         m_tabs.push_back(b);
     }
     connect(controller, &TabController::indexChanged, this, [this] { syncSelection(); });
-    connect(controller, &TabController::positionChanged, this, [this] { ui::update(this); });
-    connect(&TextScale::instance(), &TextScale::changed, this, [this] { ui::update(this); });
+    connect(controller, &TabController::positionChanged, this, [this] { render::update(this); });
+    connect(&TextScale::instance(), &TextScale::changed, this, [this] { render::update(this); });
     syncSelection();
 }
 
@@ -170,7 +170,7 @@ void TabStrip::setLabels(const QStringList &labels)
 {
     for (int i = 0; i < count() && i < labels.size(); ++i)
         m_tabs[std::size_t(i)]->setLabel(labels[i]);
-    ui::update(this);
+    render::update(this);
 }
 
 void TabStrip::setIconSize(double size)
@@ -209,7 +209,7 @@ void TabStrip::syncSelection()
     }
     if (hadFocus)
         m_tabs[std::size_t(current)]->setFocus(Qt::TabFocusReason);
-    ui::update(this);
+    render::update(this);
 }
 
 QRectF TabStrip::indicatorFor(int i) const

@@ -1,6 +1,6 @@
 #include "ui/text.h"
 
-#include "ui/layer.h"
+#include "render/layer.h"
 #include "ui/text_scale.h"
 
 #include <QFontMetricsF>
@@ -41,7 +41,7 @@ void Text::invalidate()
 {
     m_cache = {};
     updateGeometry();
-    ui::update(this);
+    render::update(this);
 }
 
 void Text::setText(const QString &text)
@@ -62,14 +62,14 @@ void Text::setStyle(const TextStyle &style)
     if (geometry) {
         invalidate();
     } else {
-        ui::update(this);
+        render::update(this);
     }
 }
 
 void Text::setAlignment(Qt::Alignment a)
 {
     m_align = a;
-    ui::update(this);
+    render::update(this);
 }
 
 void Text::setWrap(bool wrap)

@@ -1,5 +1,8 @@
 #include "utils/app_router.h"
 
+#include "render/fade.h"
+#include "render/layer.h"
+#include "render/pixel_grid.h"
 #include "screens/calculator_screen.h"
 #include "screens/facts_screen.h"
 #include "screens/home_screen.h"
@@ -7,11 +10,9 @@
 #include "theme/app_theme.h"
 #include "ui/button.h"
 #include "ui/icon.h"
-#include "ui/layer.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
 #include "ui/panel.h"
-#include "ui/pixel_grid.h"
 #include "ui/scaffold.h"
 #include "ui/text.h"
 
@@ -281,9 +282,9 @@ void Router::applyFrame(Page &page)
     } else {
         opacity = page.t;
     }
-    const int x = ui::snapToGrid(int(std::lround(offset * width())), devicePixelRatioF());
+    const int x = render::snapToGrid(int(std::lround(offset * width())), devicePixelRatioF());
     page.frame->setGeometry(QRect(QPoint(x, 0), size()));
-    ui::setWidgetOpacity(page.screen, opacity);
+    render::setWidgetOpacity(page.screen, opacity);
     // A page that shows opaque over all of its frame hides what lies beneath
     // it, and says so: the window then leaves the page it covers unpainted
     // there instead of painting it in full beneath, every frame of a slide.
@@ -307,14 +308,14 @@ void Router::go(const QString &requested)
             // animations: it is kept as a picture, and only what it is known
             // to change is rendered again. A page that keeps pictures of its
             // own (home over its rain) holds those instead.
-            QList<ui::LayerEffect *> layers = p.frame->findChildren<ui::LayerEffect *>();
+            QList<render::LayerEffect *> layers = p.frame->findChildren<render::LayerEffect *>();
             if (layers.isEmpty() && p.screen) {
-                const double opacity = ui::widgetOpacity(p.screen);
-                auto *layer = new ui::LayerEffect(p.screen);
+                const double opacity = render::widgetOpacity(p.screen);
+                auto *layer = new render::LayerEffect(p.screen);
                 layer->setOpacity(opacity);
                 layers.push_back(layer);
             }
-            for (ui::LayerEffect *layer : layers)
+            for (render::LayerEffect *layer : layers)
                 layer->setHeld(true);
         }
         m_covered.push_back(p);

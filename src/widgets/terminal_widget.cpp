@@ -1,20 +1,19 @@
 #include "widgets/terminal_widget.h"
 
+#include "render/bands.h"
+#include "render/blend.h"
+#include "render/direct_pass.h"
+#include "render/layer.h"
 #include "theme/app_theme.h"
-#include "ui/bands.h"
-#include "ui/blend.h"
 #include "ui/icon.h"
-#include "ui/layer.h"
 #include "ui/motion.h"
 #include "ui/on_screen.h"
 #include "ui/panel.h"
 #include "ui/text_scale.h"
 #include "utils/chance.h"
-#include "utils/frame_probe.h"
 
 #include <QCoreApplication>
 #include <QAccessibleWidget>
-#include <QBackingStore>
 #include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QHash>
@@ -26,8 +25,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QVariantAnimation>
-#include <QWindow>
-#include <optional>
 #include <cmath>
 
 namespace {
@@ -226,7 +223,7 @@ TerminalWidget::TerminalWidget(const QString &text, bool animate, std::function<
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_layoutWidth = -2;
         updateGeometry();
-        ui::update(this);
+        render::update(this);
     });
 }
 
@@ -427,26 +424,26 @@ void TerminalWidget::setView(const TypewriterView &v)
     // Asked through the content's layer, when there is one: its owner
     // paints the change with the rain's next strips.
     if (!known) {
-        ui::repaint(this);
+        render::repaint(this);
         return;
     }
     const TypedLayout &layout = layoutFor(width());
     for (int i = 0; i < int(oldLines.size()); ++i) {
         if (i >= layout.lineCount() || layout.lineAt(i).textStart() != oldLines[size_t(i)].first ||
             layout.lineAt(i).textLength() != oldLines[size_t(i)].second) {
-            ui::repaint(this, QRect(0, i < layout.lineCount() ? int(std::floor(layout.lineAt(i).y())) : 0, width(), height()));
+            render::repaint(this, QRect(0, i < layout.lineCount() ? int(std::floor(layout.lineAt(i).y())) : 0, width(), height()));
             return;
         }
     }
     if (oldCursorLine >= layout.lineCount() ||
         layout.lineAt(oldCursorLine).textStart() + layout.lineAt(oldCursorLine).textLength() < oldEnd) {
-        ui::repaint(this, QRect(0, oldCursorLine < layout.lineCount() ? int(std::floor(layout.lineAt(oldCursorLine).y())) : 0,
+        render::repaint(this, QRect(0, oldCursorLine < layout.lineCount() ? int(std::floor(layout.lineAt(oldCursorLine).y())) : 0,
                      width(), height()));
         return;
     }
     // The new characters and the cursor after them.
     dirty += cellsOf(layout, oldEnd, layout.text().size());
-    ui::repaint(this, dirty);
+    render::repaint(this, dirty);
 }
 
 TypedLayout &TerminalWidget::layoutFor(int width) const
@@ -790,8 +787,8 @@ public:
         Column &c = *m_cache.find(key);
         if (c.opaque.isNull() || c.backdrop != backdrop) {
             c.opaque = QImage(clear.size(), QImage::Format_ARGB32_Premultiplied);
-            ui::fillOpaque(c.opaque, c.opaque.rect(), backdrop);
-            ui::blendOver(c.opaque, QPoint(), clear, clear.rect());
+            render::fillOpaque(c.opaque, c.opaque.rect(), backdrop);
+            render::blendOver(c.opaque, QPoint(), clear, clear.rect());
             c.backdrop = backdrop;
         }
         return c.opaque;
@@ -851,8 +848,8 @@ void MatrixPainter::draw(QPainter &canvas, const QSizeF &size, const QRect &clip
     ColumnSprites &sprites = ColumnSprites::get();
     ColumnKey key{};
     // In bands of rows, each short enough that the raster engine blends it
-    // on this thread (see ui/bands.h); bands the clip leaves out are skipped.
-    const int bandPixels = int(ui::bandRowsFor(canvas) * dpr);
+    // on this thread (see render/bands.h); bands the clip leaves out are skipped.
+    const int bandPixels = int(render::bandRowsFor(canvas) * dpr);
     for (const MatrixDrop &d : drops) {
         if (!clip.isNull() && !dropBounds(d, size).intersects(clip))
             continue;
@@ -886,12 +883,12 @@ void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &si
         const QImage &column = sprites.onBackdrop(key, dpr, backdrop);
         const QRect part = QRect(at, column.size()) & clip;
         for (const QRect &r : QRegion(clip) - part)
-            ui::fillOpaque(target, r.translated(origin), backdrop);
+            render::fillOpaque(target, r.translated(origin), backdrop);
         if (!part.isEmpty())
-            ui::copyPixels(column, part.translated(-at), target, origin + part.topLeft());
+            render::copyPixels(column, part.translated(-at), target, origin + part.topLeft());
         return;
     }
-    ui::fillOpaque(target, clip.translated(origin), backdrop);
+    render::fillOpaque(target, clip.translated(origin), backdrop);
     for (const MatrixDrop &d : drops) {
         if (!dropBounds(d, size).intersects(reach))
             continue;
@@ -899,7 +896,7 @@ void MatrixPainter::blend(QImage &target, const QPoint &origin, const QSizeF &si
         const QImage &column = sprites.column(key, dpr);
         const QRect placed(at, column.size());
         if (const QRect part = placed & clip; !part.isEmpty())
-            ui::blendOver(target, origin + part.topLeft(), column, part.translated(-at));
+            render::blendOver(target, origin + part.topLeft(), column, part.translated(-at));
     }
 }
 
@@ -959,10 +956,14 @@ void MatrixBackground::tick()
     for (size_t i = 0; i < size_t(kDrops); ++i)
         before[i] = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
     MatrixPainter(_drops).advance();
-    const QRect inside = rect();
+    // Without a flat backdrop the window repaints the strips; with one
+    // they are painted straight into it (render/direct_pass.h).
+    QRegion strips;
     auto add = [&](const QRect &strip) {
-        if (const QRect r = strip & inside; !r.isEmpty())
-            m_pending.push_back(r);
+        if (m_pass)
+            m_pass->add(strip);
+        else
+            strips += strip & rect();
     };
     for (size_t i = 0; i < size_t(kDrops); ++i) {
         const QRect now = MatrixPainter::dropBounds(_drops[i], area).toAlignedRect();
@@ -973,233 +974,54 @@ void MatrixBackground::tick()
             add(before[i]);
         }
     }
-    if (m_pending.empty())
-        return;
-    if (!m_backdrop.isValid()) {
-        update(pendingRegion());
-        m_pending.clear();
-        return;
-    }
-    // Painted once this frame's animations have all moved, from the posted
-    // events that follow them (after the window's own pass, if it has one
-    // waiting, so the content's layer is current under the strips; were it
-    // to come first, that pass would still repaint its changes whole, rain
-    // included).
-    schedulePass();
-}
-
-void MatrixBackground::schedulePass()
-{
-    if (m_passPosted)
-        return;
-    m_passPosted = true;
-    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kPassEvent)), Qt::LowEventPriority);
-}
-
-QRegion MatrixBackground::pendingRegion() const
-{
-    QRegion dirty;
-    for (const QRect &r : m_pending)
-        dirty += r;
-    return dirty;
+    if (!strips.isEmpty())
+        update(strips);
 }
 
 void MatrixBackground::setBackdrop(const QColor &color)
 {
     m_backdrop = color;
+    if (!m_pass && m_backdrop.isValid()) {
+        render::DirectPass::Drawing drawing;
+        drawing.blend = [this](QImage &target, QPoint origin, double dpr, const QRect &pixels) {
+            MatrixPainter(_drops).blend(target, origin, QSizeF(size()), dpr, pixels, m_backdrop.rgb());
+        };
+        drawing.draw = [this](QPainter &p, const QRect &area) {
+            p.fillRect(area, m_backdrop);
+            MatrixPainter(_drops).draw(p, QSizeF(size()), area);
+        };
+        m_pass = new render::DirectPass(this, std::move(drawing));
+    }
     attachLayer();
 }
+
+int MatrixBackground::stripFrames() const { return m_pass ? m_pass->frames() : 0; }
 
 void MatrixBackground::setLive(QWidget *live)
 {
     m_live = live;
-    if (m_layer)
+    if (m_pass && m_pass->layer())
         attachLive();
 }
 
 void MatrixBackground::attachLive()
 {
-    m_layer->setLive(m_live);
+    render::LayerEffect *layer = m_pass->layer();
+    layer->setLive(m_live);
     // The typed text is drawn into the layer as its paint event draws it,
     // without a render of the widget around each cell or two.
     if (auto *typed = qobject_cast<TerminalWidget *>(m_live.data()))
-        m_layer->setLivePainter([typed](QPainter &p, const QRect &area) { typed->paintArea(p, area); });
+        layer->setLivePainter([typed](QPainter &p, const QRect &area) { typed->paintArea(p, area); });
     else
-        m_layer->setLivePainter({});
+        layer->setLivePainter({});
 }
 
 void MatrixBackground::attachLayer()
 {
-    if (!m_backdrop.isValid() || !m_child || m_layer)
+    if (!m_pass || !m_child || m_pass->layer())
         return;
-    m_layer = new ui::LayerEffect(m_child);
+    m_pass->setContent(m_child);
     attachLive();
-    // Changes inside the content (typing, a pulsing glow) come with the
-    // next strips: one pass paints both, the window's own stays idle.
-    m_layer->setDirectPainter([this](const QRegion &area) {
-        if (!isVisible() || m_child->geometry() != rect())
-            return false;
-        m_pendingContent += area;
-        schedulePass();
-        return true;
-    });
-}
-
-bool MatrixBackground::event(QEvent *e)
-{
-    if (e->type() != QEvent::Type(kPassEvent))
-        return QWidget::event(e);
-    m_passPosted = false;
-    if (m_pending.empty() && m_pendingContent.isEmpty())
-        return true;
-    // Left to the window's own pass when this one cannot be made, at once,
-    // in this same frame: it repaints the rain and, over it, the content
-    // that changed.
-    if (!paintStrips())
-        repaint(pendingRegion() | m_pendingContent);
-    m_pending.clear();
-    m_pendingContent = QRegion();
-    return true;
-}
-
-QRect MatrixBackground::contentInk() const
-{
-    // Where the content can hold a pixel: its widgets that paint, and their
-    // glows. Bare containers (the scroll area's, the centred column, which
-    // spans the width) paint nothing of their own; elsewhere the layer is
-    // clear and laying it over the rain would change nothing.
-    QRect ink;
-    const QList<QWidget *> all = m_child->findChildren<QWidget *>();
-    for (QWidget *w : all) {
-        if (w->metaObject() == &QWidget::staticMetaObject || w->inherits("ui::CenteredColumn") || !w->isVisible())
-            continue;
-        ink |= QRect(w->mapTo(this, QPoint()), w->size());
-        if (const ui::Glow *g = ui::Glow::of(w); g && w->parentWidget())
-            ink |= g->glowRect().translated(w->parentWidget()->mapTo(this, QPoint()));
-    }
-    return ink & rect();
-}
-
-void MatrixBackground::mergeOverlapping(std::vector<QRect> &rects)
-{
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j)
-                if (rects[i].intersects(rects[j])) {
-                    rects[i] |= rects[j];
-                    rects.erase(rects.begin() + std::ptrdiff_t(j));
-                    merged = true;
-                    break;
-                }
-    }
-}
-
-bool MatrixBackground::paintStrips()
-{
-    if (!updatesEnabled() || !isVisible())
-        return false;
-    QWidget *win = window();
-    QWindow *handle = win->windowHandle();
-    QBackingStore *store = win->backingStore();
-    if (!handle || !handle->isExposed() || !store)
-        return false;
-    // Only where the window's own pass would paint the same: nothing over
-    // the rain but its content, nothing above it faded or moving as one
-    // picture (a page transition), the whole rain inside every parent.
-    for (const QWidget *w = this; w; w = w->parentWidget()) {
-        if (w->graphicsEffect())
-            return false;
-        const QWidget *parent = w->parentWidget();
-        if (w == win || !parent)
-            break;
-        if (!parent->rect().contains(w->geometry()))
-            return false;
-        bool above = false;
-        for (const QObject *o : parent->children()) {
-            if (o == w) {
-                above = true;
-                continue;
-            }
-            if (!above || !o->isWidgetType())
-                continue;
-            const auto *sibling = static_cast<const QWidget *>(o);
-            if (!sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(w->geometry()))
-                return false;
-        }
-    }
-    const double dpr = win->devicePixelRatioF();
-    const bool content = m_child && m_child->isVisible();
-    const QPoint offset = mapTo(win, QPoint());
-    // The content's picture starts on a whole device pixel.
-    const QPointF origin = QPointF(offset) * dpr;
-    if (content && (!m_layer || m_child->geometry() != rect() || origin != origin.toPoint()))
-        return false;
-    // What changed in the content is rendered into its layer first.
-    if (!m_pendingContent.isEmpty() && (!content || !m_layer->renderChanges(m_pendingContent, dpr)))
-        return false;
-    // Painted one rectangle at a time, not as their union: as a region the
-    // strips of drops at different heights fall into many small bands.
-    // Rectangles that overlap (drops falling together) merge into one.
-    std::vector<QRect> rects = m_pending;
-    for (const QRect &r : m_pendingContent)
-        if (const QRect inside = r & rect(); !inside.isEmpty())
-            rects.push_back(inside);
-    mergeOverlapping(rects);
-    // Painted and flushed as whole columns: one band, a rectangle per
-    // column, where the strips themselves would make a region of many.
-    QRegion columns;
-    for (const QRect &r : rects) {
-        if (content && !m_layer->covers(r, dpr))
-            return false;
-        columns += QRect(r.left(), 0, r.width(), height());
-    }
-
-    store->beginPaint(columns.translated(offset));
-    if (content && m_inkGeneration != m_layer->captures()) {
-        m_ink = contentInk();
-        m_inkGeneration = m_layer->captures();
-    }
-    const QRect ink = content ? m_ink : QRect();
-    // What the window's pass paints here, in its order: the backdrop, the
-    // drops, the content. Where strips overlap the same pixels are painted
-    // twice, alike.
-    const MatrixPainter rain(_drops);
-    QPaintDevice *device = store->paintDevice();
-    auto *image = device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    const bool direct =
-        image && origin == origin.toPoint() && ui::blendable(*image) && (!content || m_layer->opacity() >= 1);
-    const QTransform toDevice = QTransform::fromScale(dpr, dpr);
-    std::optional<QPainter> painter;
-    for (const QRect &r : rects) {
-        // A strip a drop wide goes straight onto the window's image, a row
-        // at a time; wider areas to the engine, whose blends run wide. Its
-        // device pixels are those the window's repaint of it would paint.
-        if (direct && r.width() <= kDirectWidth) {
-            const QRect strip = ui::deviceRect(toDevice, r);
-            rain.blend(*image, origin.toPoint(), QSizeF(size()), dpr, strip, m_backdrop.rgb());
-            if (const QRect over = ui::deviceRect(toDevice, r & ink); !over.isEmpty())
-                ui::blendOver(*image, origin.toPoint() + over.topLeft(), m_layer->image(), over);
-            continue;
-        }
-        if (!painter) {
-            painter.emplace(device);
-            painter->translate(offset);
-        }
-        // Under a single rectangle: under many, the engine's blends take
-        // each rectangle's share of a row apart.
-        painter->setClipRect(r);
-        painter->fillRect(r, m_backdrop);
-        rain.draw(*painter, QSizeF(size()), r);
-        if (const QRect over = r & ink; !over.isEmpty())
-            m_layer->compose(*painter, over);
-    }
-    painter.reset();
-    store->endPaint();
-    store->flush(columns.translated(offset), handle);
-    ++m_stripFrames;
-    FrameProbe::frameShown(win);
-    return true;
 }
 
 void MatrixBackground::paintEvent(QPaintEvent *e)

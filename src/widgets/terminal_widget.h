@@ -21,8 +21,10 @@ class TypedLayout;
 
 namespace ui {
 class Icon;
-class LayerEffect;
 class OnScreenWatch;
+}
+namespace render {
+class DirectPass;
 }
 
 // ---------------------------------------------------------------------------
@@ -237,38 +239,24 @@ public:
     // from a layer, instead of every widget under them.
     void setBackdrop(const QColor &color);
     // A widget in the content whose own painting changes often (see
-    // ui::LayerEffect::setLive).
+    // render::LayerEffect::setLive).
     void setLive(QWidget *live);
     // Frames in which the rain painted its strips itself.
-    int stripFrames() const { return m_stripFrames; }
+    int stripFrames() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
-    bool event(QEvent *e) override;
 
 private:
     void updateRunning();
     void freeze();
     void attachLayer();
     void attachLive();
-    bool paintStrips();
-    static void mergeOverlapping(std::vector<QRect> &rects);
-    QRect contentInk() const;
-    QRegion pendingRegion() const;
     QWidget *m_child;
-    QPointer<ui::LayerEffect> m_layer;
     QPointer<QWidget> m_live;
     QColor m_backdrop;
-    std::vector<QRect> m_pending; // strips moved this frame, not yet painted
-    QRegion m_pendingContent;     // content that changed, for the same pass
-    static constexpr int kPassEvent = QEvent::User + 71;
-    static constexpr int kDirectWidth = 48; // strips up to this wide skip the painter
-    void schedulePass();
-    bool m_passPosted = false;
-    QRect m_ink; // where the content has pixels, as of the layer's capture
-    quint64 m_inkGeneration = ~quint64(0);
-    int m_stripFrames = 0;
+    render::DirectPass *m_pass = nullptr; // with a backdrop: strips straight into the window
     QVariantAnimation *_animationController;
     std::vector<MatrixDrop> _drops;
     ui::OnScreenWatch *m_onScreen;

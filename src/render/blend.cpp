@@ -1,4 +1,4 @@
-#include "ui/blend.h"
+#include "render/blend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include <arm_neon.h>
 #endif
 
-namespace ui {
+namespace render {
 
 namespace {
 
@@ -146,6 +146,21 @@ bool clipTransfer(const QImage &source, QRect &from, QPoint &at, const QImage &t
     return true;
 }
 
+// Calls each(to, from, pixels) for every row of `from` in `source`, laid
+// with its top-left at `at` in `target`, both clipped to the images.
+template <typename Each>
+void transferRows(QImage &target, QPoint at, const QImage &source, const QRect &from, Each &&each)
+{
+    QRect src = from;
+    if (!clipTransfer(source, src, at, target))
+        return;
+    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
+    uchar *to = target.bits() + at.y() * toStride + at.x() * 4;
+    const uchar *row = source.constBits() + src.top() * fromStride + src.left() * 4;
+    for (int y = 0; y < src.height(); ++y, to += toStride, row += fromStride)
+        each(to, row, src.width());
+}
+
 } // namespace
 
 bool blendable(const QImage &image)
@@ -176,26 +191,15 @@ void clearPixels(QImage &target, const QRect &area)
 
 void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &from)
 {
-    QRect src = from;
-    if (!clipTransfer(source, src, at, target))
-        return;
-    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
-    uchar *to = target.bits() + at.y() * toStride + at.x() * 4;
-    const uchar *row = source.constBits() + src.top() * fromStride + src.left() * 4;
-    for (int y = 0; y < src.height(); ++y, to += toStride, row += fromStride)
-        overRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row), src.width());
+    transferRows(target, at, source, from, [](uchar *to, const uchar *row, int n) {
+        overRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row), n);
+    });
 }
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)
 {
-    QRect src = area;
-    if (!clipTransfer(source, src, at, target))
-        return;
-    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
-    uchar *to = target.bits() + at.y() * toStride + at.x() * 4;
-    const uchar *row = source.constBits() + src.top() * fromStride + src.left() * 4;
-    for (int y = 0; y < src.height(); ++y, to += toStride, row += fromStride)
-        std::memcpy(to, row, size_t(src.width()) * 4);
+    transferRows(target, at, source, area,
+                 [](uchar *to, const uchar *row, int n) { std::memcpy(to, row, size_t(n) * 4); });
 }
 
-} // namespace ui
+} // namespace render

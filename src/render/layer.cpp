@@ -1,9 +1,10 @@
-#include "ui/layer.h"
+#include "render/layer.h"
 
-#include "ui/bands.h"
-#include "ui/blend.h"
+#include "render/bands.h"
+#include "render/blend.h"
+#include "render/fade.h"
+#include "render/pixel_grid.h"
 #include "ui/panel.h"
-#include "ui/pixel_grid.h"
 
 #include <QBackingStore>
 #include <QChildEvent>
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace render {
 
 namespace {
 // Whether no visible widget in `parent` (at `at`) reaches `area` other than
@@ -189,10 +190,10 @@ bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
     if (!m_live || !m_live->isVisible() || !m_widget->isAncestorOf(m_live))
         return false;
     QWidget *painter = m_live->parentWidget();
-    const Glow *glow = Glow::of(m_live);
+    const ui::Glow *glow = ui::Glow::of(m_live);
     // A panel paints its children's glows over its own fill and beneath its
     // children; other parents paint a glow beneath their own painting.
-    if (glow && !qobject_cast<Panel *>(painter))
+    if (glow && !qobject_cast<ui::Panel *>(painter))
         return false;
     for (QWidget *a = painter; a != m_widget; a = a->parentWidget())
         if (a->graphicsEffect())
@@ -224,7 +225,7 @@ bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
         if (!w || w->isWindow() || w->isHidden())
             continue;
         // Another glow here would be painted in its own order among them.
-        if (const Glow *g = Glow::of(w); g && w != m_live && g->glowRect().intersects(local))
+        if (const ui::Glow *g = ui::Glow::of(w); g && w != m_live && g->glowRect().intersects(local))
             return false;
         if (!w->geometry().intersects(local))
             continue;
@@ -248,7 +249,7 @@ void LayerEffect::renderBeneath(const QRegion &area)
     }
     for (const QPointer<QWidget> &w : m_hidden)
         w->installEventFilter(this);
-    Glow *glow = Glow::of(m_live);
+    ui::Glow *glow = ui::Glow::of(m_live);
     if (glow)
         glow->setHeld(true);
     renderPlain(area);
@@ -297,7 +298,7 @@ void LayerEffect::refreshGlow(const QRegion &area)
         const QRect kept = pixelsOf(r).translated(-keptOrigin());
         copyPixels(m_beneath, kept, m_glowed, kept.topLeft());
     }
-    if (const Glow *glow = Glow::of(m_live)) {
+    if (const ui::Glow *glow = ui::Glow::of(m_live)) {
         // A rectangle at a time: under a clip of many rectangles the raster
         // engine hands even short bands to its threads.
         QPainter p(&m_glowed);
@@ -574,4 +575,4 @@ void LayerEffect::draw(QPainter *painter)
     painter->restore();
 }
 
-} // namespace ui
+} // namespace render

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QRgb>
 
-namespace ui {
+namespace render {
 
 // Pixel work straight on images, for the few narrow areas a frame repaints:
 // one tight loop per row, where the painter would set up a blend per row of
@@ -29,4 +29,4 @@ void clearPixels(QImage &target, const QRect &area);
 // Copies `area` of `source` into `target` with its top-left at `at`.
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at);
 
-} // namespace ui
+} // namespace render

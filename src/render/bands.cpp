@@ -1,4 +1,4 @@
-#include "ui/bands.h"
+#include "render/bands.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace render {
 
 namespace {
 // The most rectangles of `clip` that share a row (its rectangles come in
@@ -92,4 +92,4 @@ void drawPixmapInBands(QPainter &p, QPoint at, const QPixmap &pixmap)
     });
 }
 
-} // namespace ui
+} // namespace render

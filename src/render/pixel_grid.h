@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace render {
 
 // The smallest logical step that lands on whole device pixels at pixel
 // ratio `dpr`: 1 at whole ratios, 2 at 1.5, 4 at 1.25; 1 where none is small.
@@ -31,4 +31,4 @@ inline int floorToGrid(int x, double dpr)
     return int(std::floor(double(x) / k)) * k;
 }
 
-} // namespace ui
+} // namespace render

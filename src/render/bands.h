@@ -9,7 +9,7 @@ class QPainter;
 class QPixmap;
 class QRegion;
 
-namespace ui {
+namespace render {
 
 // Qt's raster engine hands any fill or blit that spans 96 or more row
 // pieces (device rows, each cut once more by every rectangle of a clip of
@@ -78,4 +78,4 @@ void fillInBands(QPainter &p, const QRegion &region, const QColor &color);
 // bands outside what is repainted are left out.
 void drawPixmapInBands(QPainter &p, QPoint at, const QPixmap &pixmap);
 
-} // namespace ui
+} // namespace render

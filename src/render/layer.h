@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-namespace ui {
+namespace render {
 
 // Keeps a widget and everything in it as a picture: whenever the window
 // repaints part of the widget, that part is rendered into the picture and
@@ -168,4 +168,4 @@ inline void update(QWidget *w) { update(w, QRegion(w->rect())); }
 // that asks the window's repaint through Qt itself (an effect's update).
 void changed(QWidget *w, const QRegion &area);
 
-} // namespace ui
+} // namespace render
