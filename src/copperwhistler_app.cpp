@@ -1,6 +1,7 @@
 #include "copperwhistler_app.h"
 
 #include "app_icon.h"
+#include "render/picture_memory.h"
 #include "theme/app_theme.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QShortcut>
+#include <cmath>
 
 namespace {
 
@@ -167,4 +169,20 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
 void CopperwhistlerApp::resizeEvent(QResizeEvent *)
 {
     m_router->setGeometry(rect());
+}
+
+void CopperwhistlerApp::paintEvent(QPaintEvent *)
+{
+    // Once the first frame is on its way: the pictures the first page to
+    // move needs are made ready in the background meanwhile.
+    if (m_picturesPrepared)
+        return;
+    m_picturesPrepared = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const double dpr = devicePixelRatioF();
+            render::preparePictures(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), 4);
+        },
+        Qt::QueuedConnection);
 }

@@ -28,7 +28,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override;
+    void paintEvent(QPaintEvent *) override;
 
 private:
     Router *m_router;
+    bool m_picturesPrepared = false;
 };

@@ -3,6 +3,7 @@
 #include "support/manual_clock.h"
 #include "support/test_app.h"
 #include "theme/app_theme.h"
+#include "ui/button.h"
 #include "ui/layout.h"
 #include "ui/panel.h"
 #include "ui/slide_slot.h"
@@ -275,6 +276,13 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // Left while its question still fades in: the quiz beneath keeps fading.
     QTest::newRow("home slides in over a quiz still fading in") << QSize(1280, 800) << 3000 << 40
                                                                << QStringLiteral("back home early");
+    // Left with the keyboard's focus on an answer: the quiz beneath is its
+    // picture as it was shown, but the focus leaving takes the ring away.
+    QTest::newRow("home slides in over a quiz losing its focus ring") << QSize(1280, 800) << 3000 << 40
+                                                                    << QStringLiteral("back home focused");
+    // Left the moment its question changed, before a frame showed it.
+    QTest::newRow("home slides in over a quiz changed a moment ago") << QSize(1280, 800) << 3000 << 40
+                                                                   << QStringLiteral("back home changed");
     QTest::newRow("the page beneath a slide hides an entry") << QSize(1280, 800) << 17500 << 40
                                                             << QStringLiteral("to quiz, hide");
 }
@@ -306,6 +314,21 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     if (doing.startsWith(QLatin1String("back home"))) {
         t.router.go(QStringLiteral("/quiz"));
         t.clock.advance(doing.endsWith(QLatin1String("early")) ? 300 : 1000);
+        if (doing.endsWith(QLatin1String("focused"))) {
+            auto *answer = t.router.currentScreen()->findChild<ui::ButtonBase *>(QStringLiteral("optionA"));
+            QVERIFY(answer);
+            // On a real X server the focus comes with the window's activation.
+            t.router.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&t.router));
+            answer->setFocus(Qt::TabFocusReason);
+            t.clock.advance(32);
+            QVERIFY(answer->showsFocusRing());
+        }
+        if (doing.endsWith(QLatin1String("changed"))) {
+            auto *question = t.router.currentScreen()->findChild<ui::Text *>(QStringLiteral("questionText"));
+            QVERIFY(question);
+            question->setColor(Qt::white);
+        }
         t.router.go(QStringLiteral("/"));
         rain = t.router.currentScreen()->findChild<MatrixBackground *>();
     } else if (doing.startsWith(QLatin1String("to quiz"))) {

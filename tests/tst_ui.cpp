@@ -1,6 +1,7 @@
 // Drawing primitives shared by every screen.
 #include "render/bands.h"
 #include "render/blend.h"
+#include "render/picture_memory.h"
 #include "render/pixel_grid.h"
 #include "support/test_app.h"
 #include "ui/box_decoration.h"
@@ -28,6 +29,9 @@ private Q_SLOTS:
     void directBlendEqualsThePainter_data();
     void directBlendEqualsThePainter();
     void textHeightFollowsEveryWidthAskedInTurn();
+    void pictureCopiesShowWhatTheWindowShows_data();
+    void pictureCopiesShowWhatTheWindowShows();
+    void pictureMemoryIsKeptWithinBounds();
 };
 
 namespace {
@@ -446,6 +450,72 @@ void UiTest::textHeightFollowsEveryWidthAskedInTurn()
         }
     }
     QVERIFY2(heights.size() >= 5, "the widths should give different heights");
+}
+
+// A page about to be covered is pictured from the window's pixels: the
+// copy holds them exactly, opaque where the window keeps no alpha, in a
+// picture that may have held another before.
+void UiTest::pictureCopiesShowWhatTheWindowShows_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("premultiplied, small") << int(QImage::Format_ARGB32_Premultiplied) << QSize(90, 70);
+    QTest::newRow("premultiplied, a window") << int(QImage::Format_ARGB32_Premultiplied) << QSize(1300, 900);
+    QTest::newRow("no alpha, a window") << int(QImage::Format_RGB32) << QSize(1300, 900);
+    QTest::newRow("16 bits") << int(QImage::Format_RGB16) << QSize(1300, 900);
+}
+
+void UiTest::pictureCopiesShowWhatTheWindowShows()
+{
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    QImage window(size, QImage::Format(format));
+    window.setDevicePixelRatio(1.5);
+    quint32 seed = 7;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            window.setPixel(x, y, 0xff000000u | (seed >> 8));
+        }
+    {
+        // Whatever a kept picture held before is of no account.
+        QImage before = render::newPicture(size, 1.5);
+        before.fill(Qt::red);
+    }
+    const QRect area(17, 9, size.width() - 40, size.height() - 30);
+    const QImage copy = render::copyPicture(window, area);
+    QCOMPARE(copy.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(copy.devicePixelRatio(), 1.5);
+    QCOMPARE(copy, window.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// Memory for pictures as large as a page is kept for the next page to move,
+// a few pictures' worth and no more, whatever sizes come and go.
+void UiTest::pictureMemoryIsKeptWithinBounds()
+{
+    const QSize page(1600, 1000);
+    const std::size_t bytes = std::size_t(page.width()) * page.height() * 4;
+    {
+        std::vector<QImage> many;
+        for (int i = 0; i < 7; ++i)
+            many.push_back(render::newPicture(page - QSize(0, 40 * i), 1.25));
+        for (const QImage &p : many)
+            QCOMPARE(p.devicePixelRatio(), 1.25);
+    }
+    QVERIFY(render::keptPictureBytes() <= 4 * bytes);
+    QVERIFY(render::keptPictureBytes() >= bytes); // the largest are kept
+    // A kept picture serves the next one that fits.
+    const uchar *first = nullptr;
+    {
+        const QImage a = render::newPicture(page, 1);
+        first = a.constBits();
+    }
+    const QImage b = render::newPicture(page, 1);
+    QCOMPARE(b.constBits(), first);
+    // Small pictures are made afresh and never kept.
+    const std::size_t kept = render::keptPictureBytes();
+    { const QImage small = render::newPicture(QSize(64, 64), 1); }
+    QCOMPARE(render::keptPictureBytes(), kept);
 }
 
 #include "tst_ui.moc"

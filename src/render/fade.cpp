@@ -3,6 +3,7 @@
 #include "render/bands.h"
 #include "render/blend.h"
 #include "render/layer.h"
+#include "render/picture_memory.h"
 #include "ui/panel.h"
 
 #include <QPainter>
@@ -52,8 +53,7 @@ void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffe
     const qreal dpr = painter->device()->devicePixelRatio();
     const QSize pixels = area.size() * dpr;
     if (buffer.size() != pixels || buffer.devicePixelRatio() != dpr) {
-        buffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        buffer.setDevicePixelRatio(dpr);
+        buffer = newPicture(pixels, dpr);
     }
     const QPoint origin = toDevice.map(QPoint()) - area.topLeft();
     // Cleared in whole device pixels, every one the render below may touch:

@@ -3,11 +3,15 @@
 #include "render/bands.h"
 #include "render/blend.h"
 #include "render/fade.h"
+#include "render/picture_memory.h"
 #include "render/pixel_grid.h"
 #include "ui/panel.h"
 
 #include <QBackingStore>
+#include <QAbstractSlider>
 #include <QChildEvent>
+#include <QCoreApplication>
+#include <QWindow>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -37,6 +41,21 @@ bool onlyPathReaches(const QWidget *parent, QPoint at, const QWidget *path, cons
     }
     return true;
 }
+
+// What a change of `area` (w's coordinates) must repaint: a logical pixel
+// wider at a fractional pixel ratio.
+QRegion reachOf(const QWidget *w, const QRegion &area)
+{
+    const double dpr = w->devicePixelRatioF();
+    if (dpr == std::floor(dpr))
+        return area;
+    // A device pixel on a logical edge shows both logical pixels beside it,
+    // but the window repaints only those whose centre lies inside an area.
+    QRegion wider;
+    for (const QRect &r : area)
+        wider += r.adjusted(-1, -1, 1, 1);
+    return wider;
+}
 } // namespace
 
 LayerEffect::LayerEffect(QWidget *widget) : QGraphicsEffect(widget), m_widget(widget)
@@ -52,10 +71,29 @@ public:
     explicit Watch(LayerEffect *layer) : QObject(layer), m_layer(layer) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        switch (event->type()) {
+        case QEvent::Paint:
             return false;
+        case QEvent::EnabledChange:
+        case QEvent::FocusAboutToChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+            // A change of state, as the page closes: the kit's widgets
+            // tell what it changes in them (through update()), and draw no
+            // enabled state; of Qt's own, the styled scroll bars show it.
+            if (qobject_cast<QAbstractSlider *>(watched))
+                staleAt(static_cast<QWidget *>(watched));
+            return false;
+        default:
+            break;
+        }
         m_layer->m_stale = QRegion(m_layer->m_widget->rect());
         if (event->type() == QEvent::ChildAdded)
             m_layer->watch(static_cast<QChildEvent *>(event)->child());
@@ -63,6 +101,12 @@ protected:
     }
 
 private:
+    void staleAt(QWidget *w)
+    {
+        const QPoint at = w->mapTo(m_layer->m_widget, QPoint());
+        m_layer->markStale(reachOf(w, w->rect()).translated(at));
+    }
+
     LayerEffect *m_layer;
 };
 
@@ -93,6 +137,20 @@ void LayerEffect::setHeld(bool held)
     // Whatever changed before it was held is not known.
     m_stale = QRegion(m_widget->rect());
     m_changed = QRegion();
+}
+
+void LayerEffect::holdAsShown(const QImage &shown)
+{
+    setHeld(true);
+    const double dpr = shown.devicePixelRatio();
+    const QSize pixels(int(std::ceil(m_widget->width() * dpr)), int(std::ceil(m_widget->height() * dpr)));
+    if (shown.isNull() || shown.size() != pixels || shown.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    m_image = shown;
+    invalidate();
+    m_valid = QRegion(m_widget->rect());
+    m_whole = true;
+    m_stale = QRegion();
 }
 
 void LayerEffect::setOpacity(double opacity)
@@ -139,8 +197,7 @@ bool LayerEffect::prepare(const QSize &size, double dpr)
     if (pixels.isEmpty())
         return false;
     if (m_image.size() != pixels || m_image.devicePixelRatio() != dpr) {
-        m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_image.setDevicePixelRatio(dpr);
+        m_image = newPicture(pixels, dpr);
         invalidate();
     }
     return true;
@@ -456,20 +513,6 @@ void LayerEffect::renderPlain(const QRegion &area)
 }
 
 namespace {
-// What a change of `area` (w's coordinates) must repaint: a logical pixel
-// wider at a fractional pixel ratio.
-QRegion reachOf(const QWidget *w, const QRegion &area)
-{
-    const double dpr = w->devicePixelRatioF();
-    if (dpr == std::floor(dpr))
-        return area;
-    // A device pixel on a logical edge shows both logical pixels beside it,
-    // but the window repaints only those whose centre lies inside an area.
-    QRegion wider;
-    for (const QRect &r : area)
-        wider += r.adjusted(-1, -1, 1, 1);
-    return wider;
-}
 
 // The picture `w` lies in, if any, and where w lies in its widget.
 LayerEffect *layerAround(QWidget *w, QPoint &offset)
@@ -483,6 +526,37 @@ LayerEffect *layerAround(QWidget *w, QPoint &offset)
     return nullptr;
 }
 } // namespace
+
+QImage shownPixels(QWidget *w)
+{
+    QWidget *win = w->window();
+    QWindow *handle = win->windowHandle();
+    QBackingStore *store = win->backingStore();
+    if (!w->isVisible() || !handle || !handle->isExposed() || !store)
+        return {};
+    // Nothing over it, nothing of it cut off, nothing fading it.
+    for (const QWidget *a = w; a != win; a = a->parentWidget()) {
+        const QWidget *parent = a->parentWidget();
+        if (!parent || a->graphicsEffect() || !parent->rect().contains(a->geometry()) ||
+            !onlyPathReaches(parent, QPoint(), a, a->geometry()))
+            return {};
+    }
+    // The window's pending repaint first: what it shows is then current.
+    QCoreApplication::sendPostedEvents(win, QEvent::UpdateRequest);
+    QPaintDevice *device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto *image = static_cast<const QImage *>(device);
+    const double dpr = win->devicePixelRatioF();
+    const QPointF origin = QPointF(w->mapTo(win, QPoint())) * dpr;
+    const QSize pixels(int(std::ceil(w->width() * dpr)), int(std::ceil(w->height() * dpr)));
+    const QRect area(origin.toPoint(), pixels);
+    if (image->devicePixelRatio() != dpr || origin != QPointF(area.topLeft()) || !image->rect().contains(area))
+        return {};
+    QImage shown = copyPicture(*image, area);
+    shown.setDevicePixelRatio(dpr);
+    return shown;
+}
 
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {

@@ -57,6 +57,10 @@ public:
     // page above it moves.
     void setHeld(bool held);
     bool isHeld() const { return m_watch != nullptr; }
+    // Holds `shown` as the picture: the widget's pixels as the window shows
+    // them now (shownPixels), with nothing changed since. The page need not
+    // be rendered again to be covered.
+    void holdAsShown(const QImage &shown);
     // While held: `area` (the widget's coordinates) changed, how is not known.
     void markStale(const QRegion &area);
 
@@ -152,6 +156,12 @@ private:
     QRegion m_glowStale;  // widget coordinates: m_glowed is behind the glow there
     QRegion m_aboveStale; // widget coordinates: m_above is behind the widgets there
 };
+
+// The device pixels `w` shows in its window now, from its top-left: its own
+// and what shows through it. Null when the window cannot tell: not on
+// screen, partly hidden or covered, inside a fade, or off the pixel grid.
+// What the window had yet to repaint is repainted first.
+QImage shownPixels(QWidget *w);
 
 // Asks for `area` (in w's coordinates) to be repainted: by the direct
 // painter of a picture `w` lies in, when it takes it, else by w->update.

@@ -234,9 +234,8 @@ QWidget *AppRouter::buildErrorScreen(const QString &errorText) { return new Erro
 Router::Router(const QString &initialLocation, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Router"));
-    Page first = buildPage(initialLocation);
-    first.t = 1;
-    applyFrame(first);
+    Page first = buildPage(initialLocation, 1);
+    applyFrame(first); // now that its layout has fitted the screen
     m_stack.push_back(first);
 }
 
@@ -248,7 +247,7 @@ int Router::pagesOnScreen() const { return int(m_stack.size() + m_covered.size()
 
 bool Router::isTransitioning() const { return !m_stack.empty() && m_stack.back().clock; }
 
-Router::Page Router::buildPage(const QString &requested)
+Router::Page Router::buildPage(const QString &requested, double t)
 {
     const QString location = AppRouter::normalise(requested);
     Page page;
@@ -264,7 +263,10 @@ Router::Page Router::buildPage(const QString &requested)
         page.slides = false;
     }
     layout->addWidget(page.screen);
-    page.frame->setGeometry(rect());
+    page.t = t;
+    // Placed before it shows: shown anywhere else first, it would have the
+    // window repaint all it covers there, the page beneath in full.
+    applyFrame(page);
     page.frame->show();
     page.frame->raise();
     return page;
@@ -300,31 +302,36 @@ void Router::go(const QString &requested)
     if (!m_stack.empty() && m_stack.back().key == location)
         return; // already shown: nothing changes
     for (Page &p : m_stack) {
+        const bool resting = !p.clock && m_covered.empty();
         if (p.clock)
             p.clock->stop();
         if (p.frame) {
-            p.frame->setEnabled(false); // closed: it only stays to be covered
             // Beneath the page that moves in, it changes only by its own
             // animations: it is kept as a picture, and only what it is known
             // to change is rendered again. A page that keeps pictures of its
             // own (home over its rain) holds those instead.
             QList<render::LayerEffect *> layers = p.frame->findChildren<render::LayerEffect *>();
             if (layers.isEmpty() && p.screen) {
+                // A page at rest alone on screen is pictured as it shows:
+                // rendering it whole again would hold up the first frame.
+                const QImage shown = resting ? render::shownPixels(p.screen) : QImage();
                 const double opacity = render::widgetOpacity(p.screen);
                 auto *layer = new render::LayerEffect(p.screen);
                 layer->setOpacity(opacity);
-                layers.push_back(layer);
+                layer->holdAsShown(shown);
+            } else {
+                for (render::LayerEffect *layer : layers)
+                    layer->setHeld(true);
             }
-            for (render::LayerEffect *layer : layers)
-                layer->setHeld(true);
+            // Closed: it only stays to be covered. After it is held, which
+            // then hears of what closing changes (the focus leaving it).
+            p.frame->setEnabled(false);
         }
         m_covered.push_back(p);
     }
     m_stack.clear();
 
-    Page page = buildPage(requested);
-    page.t = 0;
-    applyFrame(page);
+    Page page = buildPage(requested, 0);
     auto *clock = ui::makeClock(this, page.slides ? AppRouter::kEnterMs : AppRouter::kPlainMs);
     page.clock = clock;
     m_stack.push_back(page);

@@ -46,7 +46,8 @@ private:
         bool slides = true;
         double t = 1;
     };
-    Page buildPage(const QString &location);
+    // The page shown at `t` of its way in.
+    Page buildPage(const QString &location, double t);
     void applyFrame(Page &page);
     void settle();
 
