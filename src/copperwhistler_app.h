@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTimer;
 class Router;
 
 // What the command line asks for.
@@ -28,9 +29,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override;
-    void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *) override;
 
 private:
+    void preparePictures();
+
     Router *m_router;
-    bool m_picturesPrepared = false;
+    bool m_shown = false;
+    QTimer *m_prepare = nullptr;
 };

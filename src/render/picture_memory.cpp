@@ -166,10 +166,11 @@ void preparePictures(const QSize &pixels, int count)
     QThreadPool::globalInstance()->start([bytes, count] {
         for (int i = 0; i < count; ++i) {
             {
+                // Those kept for a smaller window give way as these come.
                 std::lock_guard<std::mutex> lock(kept().mutex);
                 const auto ready = std::count_if(kept().blocks.begin(), kept().blocks.end(),
                                                  [bytes](const Block &b) { return b.bytes >= bytes; });
-                if (std::size_t(ready) >= std::size_t(count) || kept().blocks.size() >= kKeptBlocks)
+                if (ready >= count)
                     return;
             }
             Block b = allocate(bytes);
