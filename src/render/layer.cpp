@@ -10,6 +10,8 @@
 #include <QBackingStore>
 #include <QAbstractSlider>
 #include <QChildEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QCoreApplication>
 #include <QWindow>
 #include <QPaintEngine>
@@ -91,6 +93,26 @@ protected:
             if (qobject_cast<QAbstractSlider *>(watched))
                 staleAt(static_cast<QWidget *>(watched));
             return false;
+        case QEvent::LayoutRequest:
+            return false; // what a layout changes comes as moves and resizes
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            // Where it lies now and where it lay (a glow around it, which
+            // its parent paints, tells of itself).
+            if (watched->isWidgetType() && watched != m_layer->m_widget &&
+                !static_cast<QWidget *>(watched)->isWindow()) {
+                auto *w = static_cast<QWidget *>(watched);
+                QRect was = w->geometry();
+                if (event->type() == QEvent::Move)
+                    was.moveTopLeft(static_cast<QMoveEvent *>(event)->oldPos());
+                else if (event->type() == QEvent::Resize)
+                    was.setSize(static_cast<QResizeEvent *>(event)->oldSize());
+                staleAround(w, was);
+                return false;
+            }
+            break;
         default:
             break;
         }
@@ -101,6 +123,13 @@ protected:
     }
 
 private:
+    void staleAround(QWidget *w, const QRect &was)
+    {
+        QWidget *parent = w->parentWidget();
+        const QRegion area = QRegion(w->geometry()) | QRegion(was);
+        m_layer->markStale(reachOf(parent, area).translated(parent->mapTo(m_layer->m_widget, QPoint())));
+    }
+
     void staleAt(QWidget *w)
     {
         const QPoint at = w->mapTo(m_layer->m_widget, QPoint());
