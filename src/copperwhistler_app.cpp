@@ -1,7 +1,6 @@
 #include "copperwhistler_app.h"
 
 #include "app_icon.h"
-#include "render/picture_memory.h"
 #include "theme/app_theme.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
@@ -15,13 +14,8 @@
 #include <QPalette>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
-#include <cmath>
 
 namespace {
-// After the window shows or settles at a new size, long enough for a drag
-// of its edge to pause.
-constexpr int kPrepareAfterMs = 300;
 
 // The command line speaks the language it chose, before the application
 // (and its installed translations) exists.
@@ -162,9 +156,6 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
     resize(ui::openingSize(available));
 
     m_router = new Router(initialLocation, this);
-    m_prepare = new QTimer(this);
-    m_prepare->setSingleShot(true);
-    connect(m_prepare, &QTimer::timeout, this, &CopperwhistlerApp::preparePictures);
     m_router->setGeometry(rect());
 
     // The desktop's quit keys (Ctrl+Q) close the window, as in any program.
@@ -176,24 +167,4 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
 void CopperwhistlerApp::resizeEvent(QResizeEvent *)
 {
     m_router->setGeometry(rect());
-    // For the size it settles at: a drag passes through many.
-    if (m_shown)
-        m_prepare->start(kPrepareAfterMs);
-}
-
-void CopperwhistlerApp::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    // Soon after the first frame: the pictures the first page to move
-    // needs are made ready in the background meanwhile.
-    if (m_shown)
-        return;
-    m_shown = true;
-    m_prepare->start(kPrepareAfterMs);
-}
-
-void CopperwhistlerApp::preparePictures()
-{
-    const double dpr = devicePixelRatioF();
-    render::preparePictures(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), 4);
 }

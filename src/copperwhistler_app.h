@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class QTimer;
 class Router;
 
 // What the command line asks for.
@@ -29,12 +28,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override;
-    void showEvent(QShowEvent *) override;
 
 private:
-    void preparePictures();
-
     Router *m_router;
-    bool m_shown = false;
-    QTimer *m_prepare = nullptr;
 };

@@ -1,5 +1,4 @@
 #include "copperwhistler_app.h"
-#include "render/picture_memory.h"
 #include "screens/calculator_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
@@ -75,7 +74,6 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void windowOpensWithTitleAndSize();
-    void picturesForTheFirstMoveAreReadySoonAfterOpening();
     void themeStylesMatchTheirTable();
 };
 
@@ -374,24 +372,6 @@ void ShellTest::windowOpensWithTitleAndSize()
     QVERIFY(app.width() <= 1280 && app.height() <= 800);
     QCOMPARE(app.minimumSize(), QSize(320, 480));
     QCOMPARE(app.router()->location(), QStringLiteral("/nowhere"));
-}
-
-// The first page to move finds its pictures' memory ready, made in the
-// background once the window shows, and made again for the size a resized
-// window settles at.
-void ShellTest::picturesForTheFirstMoveAreReadySoonAfterOpening()
-{
-    CopperwhistlerApp app(QStringLiteral("/nowhere"));
-    app.resize(1000, 700);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
-    auto pictureBytes = [&app] {
-        const double dpr = app.devicePixelRatioF();
-        return std::size_t(std::ceil(app.width() * dpr)) * std::size_t(std::ceil(app.height() * dpr)) * 4;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(render::keptPictureBytes() >= 4 * pictureBytes(), 5000);
-    app.resize(1200, 780);
-    QTRY_VERIFY_WITH_TIMEOUT(render::keptPictureBytes() >= 4 * pictureBytes(), 5000);
 }
 
 void ShellTest::themeStylesMatchTheirTable()

@@ -1,17 +1,11 @@
 #include "render/picture_memory.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace render {
 
@@ -22,13 +16,10 @@ constexpr std::size_t kKeptFrom = std::size_t(1) << 20;
 // As many as a page moving in over another uses at once (the page
 // beneath, the page fading in, and the pictures inside that one).
 constexpr std::size_t kKeptBlocks = 4;
-constexpr std::size_t kLargePage = std::size_t(2) << 20;
 
 struct Block {
     uchar *pixels = nullptr;
     std::size_t bytes = 0;
-    void *start = nullptr; // of the whole allocation
-    std::size_t length = 0;
 };
 
 // Never destroyed: a picture may be given back as the program ends.
@@ -45,38 +36,14 @@ Kept &kept()
 Block allocate(std::size_t bytes)
 {
     Block b;
-#if defined(__linux__)
-    // On a large page where the kernel gives them: fewer faults to map in.
-    const std::size_t length = bytes + kLargePage;
-    void *start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (start != MAP_FAILED) {
-        const auto at = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
-        b.pixels = reinterpret_cast<uchar *>(at);
-#if defined(MADV_HUGEPAGE)
-        madvise(b.pixels, bytes, MADV_HUGEPAGE);
-#endif
-        b.bytes = bytes;
-        b.start = start;
-        b.length = length;
-    }
-#else
     if (void *p = std::malloc(bytes)) {
         b.pixels = static_cast<uchar *>(p);
         b.bytes = bytes;
-        b.start = p;
     }
-#endif
     return b;
 }
 
-void release(const Block &b)
-{
-#if defined(__linux__)
-    munmap(b.start, b.length);
-#else
-    std::free(b.start);
-#endif
-}
+void release(const Block &b) { std::free(b.pixels); }
 
 // Kept for the next picture; beyond the few kept, the smallest goes.
 void keep(const Block &b)
@@ -156,30 +123,6 @@ QImage copyPicture(const QImage &image, const QRect &area)
         std::memcpy(copy.scanLine(y), row, std::size_t(from.width()) * 4);
     }
     return copy;
-}
-
-void preparePictures(const QSize &pixels, int count)
-{
-    const std::size_t bytes = bytesFor(pixels);
-    if (bytes < kKeptFrom || count <= 0)
-        return;
-    QThreadPool::globalInstance()->start([bytes, count] {
-        for (int i = 0; i < count; ++i) {
-            {
-                // Those kept for a smaller window give way as these come.
-                std::lock_guard<std::mutex> lock(kept().mutex);
-                const auto ready = std::count_if(kept().blocks.begin(), kept().blocks.end(),
-                                                 [bytes](const Block &b) { return b.bytes >= bytes; });
-                if (ready >= count)
-                    return;
-            }
-            Block b = allocate(bytes);
-            if (!b.pixels)
-                return;
-            std::memset(b.pixels, 0, b.bytes); // every page mapped in now
-            keep(b);
-        }
-    });
 }
 
 std::size_t keptPictureBytes()
