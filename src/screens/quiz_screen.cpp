@@ -88,7 +88,7 @@ public:
     {
         setFixedSize(kSize, kSize);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, qOverload<>(&QWidget::update));
+        connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] { render::update(this); });
     }
     void setColors(const QColor &border, const QColor &fill)
     {

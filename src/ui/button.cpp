@@ -30,7 +30,8 @@ void Ripple::press(const QPointF &at)
 {
     auto *grow = makeClock(this, kRippleGrowMs);
     grow->setEasingCurve(QEasingCurve::OutCubic);
-    connect(grow, &QVariantAnimation::valueChanged, m_host, qOverload<>(&QWidget::update));
+    // Through the kit's repaint, which tells a picture the host lies in.
+    connect(grow, &QVariantAnimation::valueChanged, m_host, [this] { render::update(m_host); });
     m_waves.push_back({at, grow});
     Motion::start(grow);
 }
@@ -42,7 +43,7 @@ void Ripple::release()
             continue;
         w.fade = makeClock(this, kRippleFadeMs);
         QVariantAnimation *fade = w.fade;
-        connect(fade, &QVariantAnimation::valueChanged, m_host, qOverload<>(&QWidget::update));
+        connect(fade, &QVariantAnimation::valueChanged, m_host, [this] { render::update(m_host); });
         connect(fade, &QAbstractAnimation::finished, this, [this, fade] { drop(fade); });
         Motion::start(fade);
     }
