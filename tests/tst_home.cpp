@@ -285,6 +285,12 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
                                                                    << QStringLiteral("back home changed");
     QTest::newRow("the page beneath a slide hides an entry") << QSize(1280, 800) << 17500 << 40
                                                             << QStringLiteral("to quiz, hide");
+    // A fade on a page at rest composes the picture of what fades; what
+    // changes inside it while it fades still shows.
+    QTest::newRow("the next question fades in") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("quiz next");
+    QTest::newRow("the next question fades in, restyled") << QSize(1280, 800) << 3000 << 40
+                                                         << QStringLiteral("quiz next, restyle");
+    QTest::newRow("a fact fades and rises") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("facts next");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -333,9 +339,23 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         rain = t.router.currentScreen()->findChild<MatrixBackground *>();
     } else if (doing.startsWith(QLatin1String("to quiz"))) {
         t.router.go(QStringLiteral("/quiz"));
+    } else if (doing.startsWith(QLatin1String("quiz next"))) {
+        t.router.go(QStringLiteral("/quiz"));
+        t.clock.advance(1200);
+        QTest::keyClick(t.router.currentScreen(), Qt::Key_A);
+        t.clock.advance(600);
+        auto *advance = t.router.currentScreen()->findChild<ui::ButtonBase *>(QStringLiteral("advanceButton"));
+        QVERIFY(advance && advance->isVisible());
+        QTest::keyClick(advance, Qt::Key_Return);
+    } else if (doing == QLatin1String("facts next")) {
+        t.router.go(QStringLiteral("/facts"));
+        t.clock.advance(1200);
+        QTest::keyClick(t.router.currentScreen(), Qt::Key_N);
     }
-    const bool sliding = doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home"));
-    const int stripsBefore = rain->stripFrames();
+    const bool elsewhere = doing.startsWith(QLatin1String("quiz next")) || doing.startsWith(QLatin1String("facts"));
+    const bool sliding =
+        elsewhere || doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home"));
+    const int stripsBefore = elsewhere ? 0 : rain->stripFrames();
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {
             auto *welcome = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"));
@@ -358,7 +378,11 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             // The column closes up before the next frame, as in the loop.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
-        if (doing.endsWith(QLatin1String("restyle")) && f == 4) {
+        if (doing == QLatin1String("quiz next, restyle") && f == 4) {
+            auto *question = t.router.currentScreen()->findChild<ui::Text *>(QStringLiteral("questionText"));
+            QVERIFY(question);
+            question->setColor(Qt::white);
+        } else if (doing.endsWith(QLatin1String("restyle")) && f == 4) {
             auto *status = t.home->findChildren<TerminalLine *>().value(0);
             QVERIFY(status);
             status->setStyle(status->style().withColor(Qt::white));

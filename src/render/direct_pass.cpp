@@ -31,6 +31,10 @@ void DirectPass::setContent(QWidget *content)
         return;
     m_content = content;
     m_layer = new LayerEffect(m_content);
+    // Its changes are all told (the kit's repaints, events reaching it), so
+    // the window's repaints over it (a fade, the rain beneath a moving
+    // page) compose the picture instead of rendering the content again.
+    m_layer->setHeld(true);
     // Changes inside the content (typing, a pulsing glow) come with the
     // next areas: one pass paints both, the window's own stays idle.
     m_layer->setDirectPainter([this](const QRegion &area) {
@@ -81,8 +85,11 @@ bool DirectPass::event(QEvent *e)
     // Left to the window's own pass when this one cannot be made, at once,
     // in this same frame: it repaints the surface and, over it, the content
     // that changed.
-    if (!paint())
-        m_surface->repaint(pendingRegion() | m_pendingContent);
+    if (!paint()) {
+        const QRegion area = pendingRegion() | m_pendingContent;
+        changed(m_surface, area); // a picture around the surface (a page moving in)
+        m_surface->repaint(area);
+    }
     m_pending.clear();
     m_pendingContent = QRegion();
     return true;

@@ -10,26 +10,6 @@
 
 namespace render {
 
-void BoxEffect::setOpacity(double opacity)
-{
-    if (m_opacity == opacity)
-        return;
-    m_opacity = opacity;
-    update();
-}
-
-void BoxEffect::draw(QPainter *painter)
-{
-    if (m_opacity <= 0)
-        return;
-    if (m_opacity >= 1) {
-        drawSource(painter);
-        return;
-    }
-    if (auto *widget = qobject_cast<QWidget *>(parent()))
-        drawFaded(painter, widget, m_opacity, m_picture);
-}
-
 void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffer)
 {
     // What sourcePixmap(DeviceCoordinates, NoPad) renders, into a buffer of
@@ -85,33 +65,30 @@ void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffe
 
 void setWidgetOpacity(QWidget *w, double opacity)
 {
-    // A widget kept as a picture fades through its picture.
-    if (auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect())) {
+    auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect());
+    if (opacity >= 1 && layer && layer->isForFade()) {
+        w->setGraphicsEffect(nullptr); // deletes it; the widget paints itself again
+        changed(w, w->rect());
+    } else if (layer) {
+        // A widget kept as a picture fades through its picture.
         layer->setOpacity(opacity);
-        return;
+    } else if (opacity < 1) {
+        // What fades changes only by its own animations while it does: it
+        // is kept as a picture, composed at each opacity, and only what it
+        // is known to change is rendered again.
+        layer = new LayerEffect(w);
+        layer->setForFade();
+        layer->setHeld(true);
+        layer->setOpacity(opacity);
     }
-    auto *effect = qobject_cast<BoxEffect *>(w->graphicsEffect());
-    if (opacity >= 1) {
-        if (effect)
-            w->setGraphicsEffect(nullptr); // deletes it
-    } else {
-        if (!effect) {
-            effect = new BoxEffect(w);
-            w->setGraphicsEffect(effect);
-        }
-        effect->setOpacity(opacity);
-    }
-    changed(w, w->rect());
     if (ui::Glow *g = ui::Glow::of(w); g && w->parentWidget())
         update(w->parentWidget(), g->glowRect());
 }
 
 double widgetOpacity(const QWidget *w)
 {
-    if (auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect()))
-        return layer->opacity();
-    auto *effect = qobject_cast<BoxEffect *>(w->graphicsEffect());
-    return effect ? effect->opacity() : 1.0;
+    auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect());
+    return layer ? layer->opacity() : 1.0;
 }
 
 } // namespace render

@@ -2,6 +2,7 @@
 
 #include "render/bands.h"
 #include "render/blend.h"
+#include "render/direct_pass.h"
 #include "render/fade.h"
 #include "render/picture_memory.h"
 #include "render/pixel_grid.h"
@@ -75,6 +76,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The pass that paints a surface's changes straight into the window
+        // tells what it changes itself.
+        if (!watched->isWidgetType() && dynamic_cast<DirectPass *>(watched))
+            return false;
         switch (event->type()) {
         case QEvent::Paint:
             return false;
@@ -190,6 +195,9 @@ void LayerEffect::setOpacity(double opacity)
     m_opacity = opacity;
     if (m_opacity >= 1)
         m_faded = QImage(); // only a fade inside another one draws through it
+    // A picture around this one shows it at its new opacity.
+    if (QWidget *parent = m_widget->parentWidget())
+        changed(parent, m_widget->geometry());
     update();
 }
 
@@ -246,6 +254,14 @@ void LayerEffect::clipToPixels(QPainter &p, const QRect &area) const
     p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     p.setClipRect(pixelsOf(area).translated(-keptOrigin()));
     p.setWorldTransform(logical);
+}
+
+bool LayerEffect::renderingInto(const QPaintDevice *device) const
+{
+    for (QWidget *a = m_widget->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect()); layer && layer->m_rendering)
+            return device == &layer->m_image;
+    return false;
 }
 
 bool LayerEffect::covers(const QRect &area, double dpr) const
@@ -543,6 +559,13 @@ void LayerEffect::renderPlain(const QRegion &area)
 
 namespace {
 
+// Whether a widget in `w` carries an effect of its own.
+bool holdsEffects(const QWidget *w)
+{
+    const QList<QWidget *> all = w->findChildren<QWidget *>();
+    return std::any_of(all.begin(), all.end(), [](const QWidget *c) { return c->graphicsEffect() != nullptr; });
+}
+
 // The picture `w` lies in, if any, and where w lies in its widget.
 LayerEffect *layerAround(QWidget *w, QPoint &offset)
 {
@@ -553,6 +576,16 @@ LayerEffect *layerAround(QWidget *w, QPoint &offset)
         offset += a->pos();
     }
     return nullptr;
+}
+
+// Tells every held picture around `w` (starting at `from`, `w` or one of
+// its ancestors) that `area` of w changed: a page moving in is held around
+// pictures of its own.
+void markStaleFrom(QWidget *from, QWidget *w, const QRegion &area)
+{
+    for (QWidget *a = from; a && !a->isWindow(); a = a->parentWidget())
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect()); layer && layer->isHeld())
+            layer->markStale(area.translated(w->mapTo(a, QPoint())));
 }
 } // namespace
 
@@ -591,21 +624,19 @@ void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {
     const QRegion reach = reachOf(w, area & w->rect());
     QPoint offset;
-    if (LayerEffect *layer = layerAround(w, offset))
+    if (LayerEffect *layer = layerAround(w, offset)) {
+        // The pictures around that one hear of it as of any change.
+        markStaleFrom(layer->widget()->parentWidget(), w, reach);
         if (layer->takeRepaint(reach.translated(offset), w, glowOf))
             return;
+    }
     if (QWidget *parent = w->parentWidget(); parent && !QRegion(w->rect()).contains(reach.boundingRect()))
         parent->update(reach.translated(w->pos()));
     else
         w->update(reach);
 }
 
-void changed(QWidget *w, const QRegion &area)
-{
-    QPoint offset;
-    if (LayerEffect *layer = layerAround(w, offset))
-        layer->markStale(reachOf(w, area & w->rect()).translated(offset));
-}
+void changed(QWidget *w, const QRegion &area) { markStaleFrom(w, w, reachOf(w, area & w->rect())); }
 
 void update(QWidget *w, const QRegion &area)
 {
@@ -624,13 +655,19 @@ void LayerEffect::draw(QPainter *painter)
     QBackingStore *store = m_widget->window()->backingStore();
     const QTransform t = painter->deviceTransform();
     const double dpr = painter->device()->devicePixelRatioF();
-    if (!store || painter->device() != store->paintDevice() || t.type() > QTransform::TxScale ||
+    // So do the repaints of a picture around this one (a page moving in),
+    // which render only what this paint reaches.
+    const bool window = store && painter->device() == store->paintDevice();
+    const bool inPicture = !window && renderingInto(painter->device()) && !painter->paintEngine()->systemClip().isEmpty();
+    if ((!window && !inPicture) || t.type() > QTransform::TxScale ||
         t.m11() != dpr || t.m22() != dpr || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
         !prepare(m_widget->size(), dpr)) {
-        if (m_opacity >= 1) {
+        if (m_opacity >= 1 && !holdsEffects(m_widget)) {
             drawSource(painter);
         } else if (m_opacity > 0) {
-            // Inside a page that fades as it enters, this runs every frame.
+            // Qt draws no effect inside another one's source: a widget that
+            // holds one is rendered apart, as a fade renders it, even when
+            // opaque.
             drawFaded(painter, m_widget, m_opacity, m_faded);
         }
         return;

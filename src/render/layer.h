@@ -31,6 +31,10 @@ public:
 
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
+    QWidget *widget() const { return m_widget; }
+    // Made for a fade alone, and gone once the widget is opaque again.
+    void setForFade() { m_forFade = true; }
+    bool isForFade() const { return m_forFade; }
 
     // Whether `area` (in the widget's coordinates) holds rendered pixels at
     // this pixel ratio and can be composed.
@@ -109,6 +113,9 @@ private:
         }
     };
     bool prepare(const QSize &size, double dpr);
+    // Whether `device` is the picture of a layer around this one that is
+    // rendering into it now.
+    bool renderingInto(const QPaintDevice *device) const;
     // The device pixels of the picture that a logical area covers.
     QRect pixelsOf(const QRect &area) const;
     // The picture's device pixel where the kept pictures start.
@@ -142,6 +149,7 @@ private:
     QRegion m_valid;
     bool m_rendering = false;
     double m_opacity = 1;
+    bool m_forFade = false;
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
     QPointer<QWidget> m_live;
@@ -174,7 +182,7 @@ inline void repaint(QWidget *w) { repaint(w, QRegion(w->rect())); }
 // widgets of the kit repaint themselves through it.
 void update(QWidget *w, const QRegion &area);
 inline void update(QWidget *w) { update(w, QRegion(w->rect())); }
-// Tells a held picture `w` lies in that `area` of w changed, for a change
+// Tells the held pictures `w` lies in that `area` of w changed, for a change
 // that asks the window's repaint through Qt itself (an effect's update).
 void changed(QWidget *w, const QRegion &area);
 

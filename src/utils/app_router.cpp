@@ -16,6 +16,7 @@
 #include "ui/scaffold.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -263,6 +264,13 @@ Router::Page Router::buildPage(const QString &requested, double t)
         page.slides = false;
     }
     layout->addWidget(page.screen);
+    if (t < 1 && page.screen) {
+        // Moving in, the page changes only by its own animations: kept as a
+        // picture, it is composed where it stands each frame at its opacity,
+        // and only what it is known to change is rendered again.
+        auto *layer = new render::LayerEffect(page.screen);
+        layer->setHeld(true);
+    }
     page.t = t;
     // Placed before it shows: shown anywhere else first, it would have the
     // window repaint all it covers there, the page beneath in full.
@@ -310,8 +318,11 @@ void Router::go(const QString &requested)
             // animations: it is kept as a picture, and only what it is known
             // to change is rendered again. A page that keeps pictures of its
             // own (home over its rain) holds those instead.
+            // (A picture made for a fade alone keeps its own, inside.)
             QList<render::LayerEffect *> layers = p.frame->findChildren<render::LayerEffect *>();
-            if (layers.isEmpty() && p.screen) {
+            const bool pictured = std::any_of(layers.begin(), layers.end(),
+                                              [](const render::LayerEffect *l) { return !l->isForFade(); });
+            if (!pictured && p.screen) {
                 // A page at rest alone on screen is pictured as it shows:
                 // rendering it whole again would hold up the first frame.
                 const QImage shown = resting ? render::shownPixels(p.screen) : QImage();
@@ -319,10 +330,9 @@ void Router::go(const QString &requested)
                 auto *layer = new render::LayerEffect(p.screen);
                 layer->setOpacity(opacity);
                 layer->holdAsShown(shown);
-            } else {
-                for (render::LayerEffect *layer : layers)
-                    layer->setHeld(true);
             }
+            for (render::LayerEffect *layer : layers)
+                layer->setHeld(true);
             // Closed: it only stays to be covered. After it is held, which
             // then hears of what closing changes (the focus leaving it).
             p.frame->setEnabled(false);
@@ -348,6 +358,9 @@ void Router::go(const QString &requested)
                 p.t = 1;
                 applyFrame(p);
                 p.clock = nullptr;
+                // At rest the page paints itself again.
+                if (p.screen && qobject_cast<render::LayerEffect *>(p.screen->graphicsEffect()))
+                    p.screen->setGraphicsEffect(nullptr);
             }
         clock->deleteLater();
         settle();
