@@ -11,8 +11,10 @@
 // Frames: DAMAGE on the program's top-level window, timestamped as they
 //   arrive; the reports of one flush come within a few milliseconds and
 //   count as one frame. An animation's window is fixed by the program's
-//   own timings from the moment its trigger (an xdotool command) returned,
-//   or from the first frame for what plays when the program opens.
+//   own timings from the moment its trigger's input (an xdotool command's
+//   key press or button release, a copy of which the window's events bring
+//   here too) reached the window, else from when the command returned, or
+//   from the first frame for what plays when the program opens.
 // Longest gap: from the animation's start to its first frame, and between
 //   frames within it.
 // CPU: per-thread run time of the process (/proc/PID/task/*/schedstat,
@@ -78,6 +80,16 @@ public:
         free(xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr));
         m_damage = xcb_generate_id(m_c);
         xcb_damage_create(m_c, m_damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        // A copy of the keys and button releases the window receives: when
+        // its input arrived is when an animation it starts can begin.
+        // (Button presses go to one client only; a release is what clicks.)
+        const uint32_t inputs = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
+        if (xcb_generic_error_t *e =
+                xcb_request_check(m_c, xcb_change_window_attributes_checked(m_c, window, XCB_CW_EVENT_MASK, &inputs))) {
+            free(e);
+            const uint32_t keys = XCB_EVENT_MASK_KEY_PRESS;
+            xcb_change_window_attributes(m_c, window, XCB_CW_EVENT_MASK, &keys);
+        }
         xcb_flush(m_c);
         m_ok = true;
         m_thread = std::thread([this] { run(); });
@@ -95,6 +107,16 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_times;
     }
+    // When the first key press or button release at `from` or later
+    // reached the window; -1 when none has.
+    long long inputAfter(long long from)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (long long t : m_inputs)
+            if (t >= from)
+                return t;
+        return -1;
+    }
 
 private:
     void run()
@@ -103,7 +125,12 @@ private:
         while (!m_stop) {
             poll(&fd, 1, 5);
             while (xcb_generic_event_t *ev = xcb_poll_for_event(m_c)) {
-                if ((ev->response_type & 0x7f) == m_event) {
+                const uint8_t type = ev->response_type & 0x7f;
+                if (type == XCB_KEY_PRESS || type == XCB_BUTTON_RELEASE) {
+                    const long long now = monotonicNs();
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_inputs.push_back(now);
+                } else if (type == m_event) {
                     const long long now = monotonicNs();
                     {
                         std::lock_guard<std::mutex> lock(m_mutex);
@@ -128,6 +155,7 @@ private:
     std::thread m_thread;
     std::mutex m_mutex;
     std::vector<long long> m_times;
+    std::vector<long long> m_inputs;
 };
 
 // One flush reaches the server as several requests: reports closer than
@@ -223,8 +251,8 @@ const std::vector<Scene> &scenes()
         {"facts: card fades and rises (N)", {"/facts"}, 1200, {}, "key n", false, 0, 600},
         {"facts: snack bar rises", {"/facts"}, 1200, {}, "key ctrl+c", false, 0, 250},
         {"facts: snack bar leaves", {"/facts"}, 1200, {}, "key ctrl+c", false, 4250, 4500},
-        {"facts: tag change", {"/facts"}, 1200, {}, "mousemove --window WIN @374,143 click 1", false, 0, 600, 0,
-         false, "mousemove --window WIN @1018,143 click 1"},
+        {"facts: tag change", {"/facts"}, 1200, {}, "mousemove --window WIN @374,143 click --delay 0 1", false, 0, 600, 0,
+         false, "mousemove --window WIN @1018,143 click --delay 0 1"},
         {"calculator: tab change", {"/calculator"}, 1000, {}, "key ctrl+Tab", false, 0, 300},
         {"calculator: slider dragged end to end", {"/calculator"}, 1000, {}, drag(72, 350, 584, 350, 1000), true, 0,
          1000, 0, false, drag(712, 350, 1224, 350, 1000)},
@@ -301,8 +329,14 @@ Measure measureScene(const Server &x, const std::string &app, const Config &cfg,
             t0 = monotonicNs();
             std::thread([trigger] { sh(trigger); }).detach();
         } else {
+            // From when the trigger's input reached the window: xdotool
+            // returns up to 100 ms after it sent it (a click's own delay).
+            const long long sent = monotonicNs();
             sh(trigger);
             t0 = monotonicNs();
+            sleepMs(5); // the copy of the input on its way
+            if (const long long input = watch.inputAfter(sent); input >= 0 && input < t0)
+                t0 = input;
         }
     }
     if (t0 < 0) {
