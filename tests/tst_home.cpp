@@ -388,6 +388,15 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             status->setStyle(status->style().withColor(Qt::white));
         }
         t.clock.advance(16);
+        if (f == 0 && (doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home")))) {
+            // A page moving in shows from its first frame, on a whole device
+            // pixel at or before its place.
+            const QString page = doing.startsWith(QLatin1String("to quiz")) ? QStringLiteral("page:/quiz")
+                                                                           : QStringLiteral("page:/");
+            const auto frames = t.router.findChildren<QWidget *>(page, Qt::FindDirectChildrenOnly);
+            QVERIFY(!frames.isEmpty());
+            QVERIFY2(frames.last()->x() < t.router.width(), qPrintable(QString::number(frames.last()->x())));
+        }
         // Every other frame: a pixel left stale stays so until repainted.
         if (f % 2)
             continue;

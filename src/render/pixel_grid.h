@@ -14,17 +14,10 @@ inline int gridStep(double dpr)
     return 1;
 }
 
-// The logical coordinate nearest `x` that starts a whole device pixel. A
-// picture rendered at its own origin and laid there shows what painting in
-// place shows; at a device pixel's fraction every edge inside would round
-// the other way.
-inline int snapToGrid(int x, double dpr)
-{
-    const int k = gridStep(dpr);
-    return int(std::lround(double(x) / k)) * k;
-}
-
 // The logical coordinate at or before `x` that starts a whole device pixel.
+// A picture rendered at its own origin and laid there shows what painting
+// in place shows; at a device pixel's fraction every edge inside would
+// round the other way.
 inline int floorToGrid(int x, double dpr)
 {
     const int k = gridStep(dpr);

@@ -292,7 +292,10 @@ void Router::applyFrame(Page &page)
     } else {
         opacity = page.t;
     }
-    const int x = render::snapToGrid(int(std::lround(offset * width())), devicePixelRatioF());
+    // On a whole device pixel, at or before its place: at 1.25 the grid is 4
+    // logical pixels, and the nearest would round the first frame's sliver
+    // off the window, showing the page a frame late.
+    const int x = render::floorToGrid(int(std::lround(offset * width())), devicePixelRatioF());
     page.frame->setGeometry(QRect(QPoint(x, 0), size()));
     render::setWidgetOpacity(page.screen, opacity);
     // A page that shows opaque over all of its frame hides what lies beneath
