@@ -177,7 +177,7 @@ void LayerEffect::holdAsShown(const QImage &shown)
 {
     setHeld(true);
     const double dpr = shown.devicePixelRatio();
-    const QSize pixels(int(std::ceil(m_widget->width() * dpr)), int(std::ceil(m_widget->height() * dpr)));
+    const QSize pixels = picturePixels(m_widget->size(), dpr);
     if (shown.isNull() || shown.size() != pixels || shown.format() != QImage::Format_ARGB32_Premultiplied)
         return;
     m_image = shown;
@@ -230,7 +230,7 @@ void LayerEffect::sourceChanged(ChangeFlags flags)
 
 bool LayerEffect::prepare(const QSize &size, double dpr)
 {
-    const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+    const QSize pixels = picturePixels(size, dpr);
     if (pixels.isEmpty())
         return false;
     if (m_image.size() != pixels || m_image.devicePixelRatio() != dpr) {
@@ -611,7 +611,7 @@ QImage shownPixels(QWidget *w)
     const auto *image = static_cast<const QImage *>(device);
     const double dpr = win->devicePixelRatioF();
     const QPointF origin = QPointF(w->mapTo(win, QPoint())) * dpr;
-    const QSize pixels(int(std::ceil(w->width() * dpr)), int(std::ceil(w->height() * dpr)));
+    const QSize pixels = picturePixels(w->size(), dpr);
     const QRect area(origin.toPoint(), pixels);
     if (image->devicePixelRatio() != dpr || origin != QPointF(area.topLeft()) || !image->rect().contains(area))
         return {};

@@ -1,8 +1,9 @@
 #include "render/picture_memory.h"
 
+#include "render/blend.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -114,14 +115,11 @@ QImage copyPicture(const QImage &image, const QRect &area)
     if (copy.isNull())
         return copy;
     // RGB32 is premultiplied ARGB that is opaque throughout (0xffRRGGBB).
-    const bool direct =
-        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
-    const QImage source = direct ? image : image.copy(from).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QPoint at = direct ? from.topLeft() : QPoint();
-    for (int y = 0; y < from.height(); ++y) {
-        const uchar *row = source.constScanLine(at.y() + y) + qsizetype(at.x()) * 4;
-        std::memcpy(copy.scanLine(y), row, std::size_t(from.width()) * 4);
-    }
+    if (blendable(image))
+        copyPixels(image, from, copy, QPoint());
+    else
+        copyPixels(image.copy(from).convertToFormat(QImage::Format_ARGB32_Premultiplied), QRect(QPoint(), from.size()),
+                   copy, QPoint());
     return copy;
 }
 

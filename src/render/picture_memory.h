@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cmath>
 
 namespace render {
 
@@ -12,6 +13,13 @@ namespace render {
 // few such pictures for as long as it moves. Memory given back is kept for
 // the next (a few pictures' worth).
 QImage newPicture(const QSize &pixels, double dpr);
+
+// The device pixels of a picture of `logical` at pixel ratio `dpr`: every
+// pixel the size touches.
+inline QSize picturePixels(const QSize &logical, double dpr)
+{
+    return QSize(int(std::ceil(logical.width() * dpr)), int(std::ceil(logical.height() * dpr)));
+}
 
 // A copy of `area` of `image`, premultiplied ARGB, made as newPicture
 // makes its pictures.
