@@ -198,6 +198,10 @@ struct Scene {
     // In the window filling a 2560 x 1440 screen the layout differs: the
     // trigger there, when it names a point.
     std::string triggerMax = {};
+    // A wait the program times itself on a coarse timer (the snack bar's
+    // reading time, 4 s within Qt's 5 %): the window is then fromMs..toMs
+    // from the first frame after this many ms, not from the trigger.
+    int afterWaitMs = 0;
 };
 
 // WIN stands for the window, @X,Y for a point in logical pixels.
@@ -250,7 +254,7 @@ const std::vector<Scene> &scenes()
          "key Return", false, 0, 100, 0, true},
         {"facts: card fades and rises (N)", {"/facts"}, 1200, {}, "key n", false, 0, 600},
         {"facts: snack bar rises", {"/facts"}, 1200, {}, "key ctrl+c", false, 0, 250},
-        {"facts: snack bar leaves", {"/facts"}, 1200, {}, "key ctrl+c", false, 4250, 4500},
+        {"facts: snack bar leaves", {"/facts"}, 1200, {}, "key ctrl+c", false, 0, 250, 0, false, {}, 4100},
         {"facts: tag change", {"/facts"}, 1200, {}, "mousemove --window WIN @374,143 click --delay 0 1", false, 0, 600, 0,
          false, "mousemove --window WIN @1018,143 click --delay 0 1"},
         {"calculator: tab change", {"/calculator"}, 1000, {}, "key ctrl+Tab", false, 0, 300},
@@ -348,6 +352,16 @@ Measure measureScene(const Server &x, const std::string &app, const Config &cfg,
         if (d > 0)
             std::this_thread::sleep_for(std::chrono::nanoseconds(d));
     };
+    if (scene.afterWaitMs > 0) {
+        const long long waited = t0 + scene.afterWaitMs * 1'000'000LL;
+        sleepUntil(waited);
+        for (int i = 0; i < 1000 && t0 < waited; ++i, sleepMs(1))
+            for (long long f : watch.arrivals())
+                if (f >= waited) {
+                    t0 = f;
+                    break;
+                }
+    }
     const long long from = t0 + scene.fromMs * 1'000'000LL, to = t0 + scene.toMs * 1'000'000LL;
     sleepUntil(from);
     const long long c0 = cpuNs(p.pid), s0 = cpuNs(x.proc.pid), at0 = monotonicNs();
