@@ -542,7 +542,9 @@ void LayerEffect::renderAround(QRegion inside, double dpr, const Stack *now)
 
 void LayerEffect::renderPlain(const QRegion &area)
 {
-    {
+    // A widget that paints all of itself opaque (its promise to Qt) covers
+    // whatever the picture held there.
+    if (!m_widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
         QPainter clear(&m_image);
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect &r : area)
