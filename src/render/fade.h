@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QGraphicsEffect>
 #include <QImage>
 #include <QWidget>
 

@@ -660,7 +660,8 @@ void LayerEffect::draw(QPainter *painter)
     // So do the repaints of a picture around this one (a page moving in),
     // which render only what this paint reaches.
     const bool window = store && painter->device() == store->paintDevice();
-    const bool inPicture = !window && renderingInto(painter->device()) && !painter->paintEngine()->systemClip().isEmpty();
+    const bool inPicture =
+        !window && renderingInto(painter->device()) && !painter->paintEngine()->systemClip().isEmpty();
     if ((!window && !inPicture) || t.type() > QTransform::TxScale ||
         t.m11() != dpr || t.m22() != dpr || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
         !prepare(m_widget->size(), dpr)) {

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <vector>
 
-
 namespace render {
 
 namespace {
@@ -88,7 +87,10 @@ void giveBack(void *info)
     delete b;
 }
 
-std::size_t bytesFor(const QSize &pixels) { return std::size_t(std::max(pixels.width(), 0)) * 4 * std::size_t(std::max(pixels.height(), 0)); }
+std::size_t bytesFor(const QSize &pixels)
+{
+    return std::size_t(std::max(pixels.width(), 0)) * 4 * std::size_t(std::max(pixels.height(), 0));
+}
 
 } // namespace
 
