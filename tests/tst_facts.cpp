@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QtTest>
+#include <cmath>
 #include <deque>
 #include <memory>
 
@@ -134,6 +135,9 @@ private Q_SLOTS:
     void tappingTheChosenTagDrawsAgain();
     void shareCopiesTheSentenceAndShowsASnackBar();
     void snackBarStaysUpFourSeconds();
+    void snackBarMovesEveryFrame_data();
+    void snackBarMovesEveryFrame();
+    void snackBarLeavesInFullAfterALateWait();
     void keyboardDrawsAndCopies();
     void layoutFollowsWidth_data();
     void layoutFollowsWidth();
@@ -478,6 +482,68 @@ void FactsTest::snackBarStaysUpFourSeconds()
     clock.advance(ui::Snackbar::kSlideMs);
     QVERIFY(dotAt(screen.get(), bottom) != dim);
     QVERIFY(!findText(screen.get(), QStringLiteral("Fact copied to clipboard!")));
+}
+
+void FactsTest::snackBarMovesEveryFrame_data()
+{
+    QTest::addColumn<int>("wait"); // ms from the copy to the slide's start
+    QTest::newRow("rising") << 0;
+    QTest::newRow("leaving") << ui::Snackbar::kSlideMs + ui::Snackbar::kShowMs;
+}
+
+// Its eased ends move the bar less than a pixel a frame: it still moves,
+// its top edge partly over the pixel row it is entering, as the curve has
+// it at that frame.
+void FactsTest::snackBarMovesEveryFrame()
+{
+    QFETCH(int, wait);
+    ManualClock clock;
+    ScriptedRandom random;
+    auto screen = openScreen(random);
+    QTest::mouseClick(button(screen.get(), "shareButton"), Qt::LeftButton);
+    auto *bar = screen->findChild<ui::Snackbar *>();
+    if (wait > 0)
+        clock.advance(wait);
+    const QRect bottom(0, screen->height() - 60, screen->width(), 60);
+    const double h = bar->height();
+    QImage last = screen->grab(bottom).toImage();
+    const QColor dim = QColor::fromRgba(AppTheme::dimGreen);
+    for (int ms = 16; ms < ui::Snackbar::kSlideMs; ms += 16) {
+        clock.advance(16);
+        const QImage now = screen->grab(bottom).toImage();
+        QVERIFY2(now != last, qPrintable(QStringLiteral("standing still at %1 ms").arg(ms)));
+        last = now;
+        // The row the edge lies in holds as much of the bar as it covers.
+        const double top = screen->height() - h * bar->shownFraction();
+        const int row = int(std::floor(top));
+        const double cover = 1 - (top - row);
+        if (row >= screen->height() || cover > 0.9 || cover < 0.1)
+            continue;
+        const QColor edge = dotAt(screen.get(), QPoint(4, row));
+        const QColor above = dotAt(screen.get(), QPoint(4, row - 1));
+        const double share = double(edge.green() - above.green()) / (dim.green() - above.green());
+        QVERIFY2(std::abs(share - cover) < 0.03,
+                 qPrintable(QStringLiteral("%1 ms: the edge row is %2 bar, not %3").arg(ms).arg(share).arg(cover)));
+    }
+}
+
+// A wait that ends late, as Qt's coarse timing of a lone pause may end it,
+// delays the slide away but takes nothing off it: all 250 ms of it show.
+void FactsTest::snackBarLeavesInFullAfterALateWait()
+{
+    ManualClock clock;
+    ScriptedRandom random;
+    auto screen = openScreen(random);
+    QTest::mouseClick(button(screen.get(), "shareButton"), Qt::LeftButton);
+    auto *bar = screen->findChild<ui::Snackbar *>();
+    clock.advance(ui::Snackbar::kSlideMs + ui::Snackbar::kShowMs - 8);
+    QCOMPARE(bar->shownFraction(), 1.0);
+    clock.skip(200);
+    QVERIFY2(bar->shownFraction() > 0.95, qPrintable(QString::number(bar->shownFraction())));
+    clock.advance(ui::Snackbar::kSlideMs / 2);
+    QVERIFY2(bar->isShowing() && bar->shownFraction() > 0.2, qPrintable(QString::number(bar->shownFraction())));
+    clock.advance(ui::Snackbar::kSlideMs / 2 + 32);
+    QVERIFY(!bar->isShowing());
 }
 
 void FactsTest::keyboardDrawsAndCopies()

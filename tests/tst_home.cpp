@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/layout.h"
 #include "ui/panel.h"
+#include "ui/snackbar.h"
 #include "ui/slide_slot.h"
 #include "ui/text.h"
 #include "ui/text_scale.h"
@@ -291,6 +292,9 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     QTest::newRow("the next question fades in, restyled") << QSize(1280, 800) << 3000 << 40
                                                          << QStringLiteral("quiz next, restyle");
     QTest::newRow("a fact fades and rises") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("facts next");
+    // Its top edge stands between two pixels most of the way.
+    QTest::newRow("the snack bar rises") << QSize(1280, 800) << 3000 << 20 << QStringLiteral("facts share");
+    QTest::newRow("the snack bar leaves") << QSize(1280, 800) << 3000 << 20 << QStringLiteral("facts share, leaving");
 }
 
 // The rain repaints its strips itself, laying the content over them from a
@@ -351,6 +355,12 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         t.router.go(QStringLiteral("/facts"));
         t.clock.advance(1200);
         QTest::keyClick(t.router.currentScreen(), Qt::Key_N);
+    } else if (doing.startsWith(QLatin1String("facts share"))) {
+        t.router.go(QStringLiteral("/facts"));
+        t.clock.advance(1200);
+        QTest::keyClick(t.router.currentScreen(), Qt::Key_C, Qt::ControlModifier);
+        if (doing.endsWith(QLatin1String("leaving")))
+            t.clock.advance(ui::Snackbar::kSlideMs + ui::Snackbar::kShowMs - 40);
     }
     const bool elsewhere = doing.startsWith(QLatin1String("quiz next")) || doing.startsWith(QLatin1String("facts"));
     const bool sliding =

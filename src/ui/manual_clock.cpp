@@ -45,3 +45,11 @@ void ManualClock::advance(qint64 ms)
         QCoreApplication::processEvents();
     }
 }
+
+void ManualClock::skip(qint64 ms)
+{
+    QCoreApplication::processEvents();
+    m_now += ms;
+    QAnimationDriver::advance();
+    QCoreApplication::processEvents();
+}

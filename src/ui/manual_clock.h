@@ -15,6 +15,8 @@ public:
     // Moves time forward by `ms` in frames of at most 16 ms, processing
     // events after every frame so that started animations register.
     void advance(qint64 ms);
+    // Moves time forward by `ms` in a single frame, as a late wake-up does.
+    void skip(qint64 ms);
     // Milliseconds advanced since the clock was made.
     qint64 now() const { return m_now; }
     // Qt reads the driver's time as time since it was last started.

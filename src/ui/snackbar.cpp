@@ -9,6 +9,7 @@
 #include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
+#include <cmath>
 
 namespace ui {
 
@@ -17,7 +18,6 @@ Snackbar::Snackbar(QWidget *host)
       m_out(new QVariantAnimation(this)), m_run(new QSequentialAnimationGroup(this))
 {
     setObjectName(QStringLiteral("snackbar"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_in->setDuration(kSlideMs);
@@ -35,8 +35,11 @@ Snackbar::Snackbar(QWidget *host)
     }
     m_run->addAnimation(m_in);
     m_run->addPause(kShowMs);
-    m_run->addAnimation(m_out);
-    connect(m_run, &QAbstractAnimation::finished, this, [this] {
+    // The slide away starts from its beginning once the wait is over. Were
+    // it the group's next part, a wait that ends late (Qt times a lone pause
+    // on a coarse timer) would start it that much into its slide.
+    connect(m_run, &QAbstractAnimation::finished, m_out, [this] { m_out->start(); });
+    connect(m_out, &QAbstractAnimation::finished, this, [this] {
         m_shown = 0;
         hide();
     });
@@ -48,6 +51,7 @@ Snackbar::Snackbar(QWidget *host)
 void Snackbar::showMessage(const QString &message, const TextStyle &style, const QColor &background)
 {
     m_run->stop();
+    m_out->stop();
     m_text->setText(message);
     m_text->setStyle(style);
     m_background = background;
@@ -84,8 +88,20 @@ void Snackbar::place()
 {
     const int h = barHeight();
     const int w = m_host->width();
-    setGeometry(0, m_host->height() - int(std::lround(h * m_shown)), w, h);
-    m_text->setGeometry(kHorizontalPadding, 0, std::max(0, w - 2 * kHorizontalPadding), h);
+    // The bar's top edge follows the curve to a fraction of a pixel, drawn
+    // as a row of partial cover: towards the ends of the slide it moves less
+    // than a pixel a frame, and whole pixels would stand still there. The
+    // widget reaches down a row further while it stands between two.
+    const double top = m_host->height() - h * m_shown;
+    const int row = int(std::floor(top));
+    m_edge = top - row;
+    if (m_edge < kMinEdge) // too little cover to show
+        m_edge = 0;
+    setGeometry(0, row, w, h + (m_edge > 0 ? 1 : 0));
+    // The text keeps to whole pixels, where the bar as a whole stood.
+    const int textTop = m_host->height() - int(std::lround(h * m_shown)) - row;
+    m_text->setGeometry(kHorizontalPadding, textTop, std::max(0, w - 2 * kHorizontalPadding), h);
+    render::update(this);
 }
 
 bool Snackbar::eventFilter(QObject *watched, QEvent *event)
@@ -98,7 +114,12 @@ bool Snackbar::eventFilter(QObject *watched, QEvent *event)
 void Snackbar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_background);
+    if (m_edge <= 0) {
+        p.fillRect(rect(), m_background);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0, m_edge, width(), height() - m_edge), m_background);
 }
 
 } // namespace ui

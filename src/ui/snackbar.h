@@ -47,6 +47,9 @@ private:
     Text *m_text;
     QColor m_background;
     double m_shown = 0;
+    // How far into its top row the bar's edge lies, 0 on a whole pixel.
+    double m_edge = 0;
+    static constexpr double kMinEdge = 1.0 / 512;
     QVariantAnimation *m_in;
     QVariantAnimation *m_out;
     QSequentialAnimationGroup *m_run;
