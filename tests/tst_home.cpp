@@ -292,6 +292,11 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     QTest::newRow("the next question fades in, restyled") << QSize(1280, 800) << 3000 << 40
                                                          << QStringLiteral("quiz next, restyle");
     QTest::newRow("a fact fades and rises") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("facts next");
+    // The page scrolls the explanation into view as the answer's button
+    // comes in; the wheel scrolls a long page.
+    QTest::newRow("the quiz scrolls its answer into view") << QSize(900, 560) << 3000 << 40
+                                                          << QStringLiteral("quiz answer");
+    QTest::newRow("the wheel scrolls the facts") << QSize(1280, 520) << 3000 << 30 << QStringLiteral("facts wheel");
     // Its top edge stands between two pixels most of the way.
     QTest::newRow("the snack bar rises") << QSize(1280, 800) << 3000 << 20 << QStringLiteral("facts share");
     QTest::newRow("the snack bar leaves") << QSize(1280, 800) << 3000 << 20 << QStringLiteral("facts share, leaving");
@@ -355,6 +360,13 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         t.router.go(QStringLiteral("/facts"));
         t.clock.advance(1200);
         QTest::keyClick(t.router.currentScreen(), Qt::Key_N);
+    } else if (doing == QLatin1String("quiz answer")) {
+        t.router.go(QStringLiteral("/quiz"));
+        t.clock.advance(1200);
+        QTest::keyClick(t.router.currentScreen(), Qt::Key_A);
+    } else if (doing == QLatin1String("facts wheel")) {
+        t.router.go(QStringLiteral("/facts"));
+        t.clock.advance(1200);
     } else if (doing.startsWith(QLatin1String("facts share"))) {
         t.router.go(QStringLiteral("/facts"));
         t.clock.advance(1200);
@@ -362,10 +374,14 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         if (doing.endsWith(QLatin1String("leaving")))
             t.clock.advance(ui::Snackbar::kSlideMs + ui::Snackbar::kShowMs - 40);
     }
-    const bool elsewhere = doing.startsWith(QLatin1String("quiz next")) || doing.startsWith(QLatin1String("facts"));
+    const bool elsewhere = doing.startsWith(QLatin1String("quiz")) || doing.startsWith(QLatin1String("facts"));
     const bool sliding =
         elsewhere || doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home"));
     const int stripsBefore = elsewhere ? 0 : rain->stripFrames();
+    const bool scrolls = doing == QLatin1String("quiz answer") || doing == QLatin1String("facts wheel");
+    QScrollBar *scrollBar =
+        scrolls ? t.router.currentScreen()->findChild<QScrollArea *>()->verticalScrollBar() : nullptr;
+    int scrolledMost = 0;
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {
             auto *welcome = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"));
@@ -388,6 +404,14 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             // The column closes up before the next frame, as in the loop.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
+        if (doing == QLatin1String("facts wheel") && f < 12) {
+            // A notch a frame, down then back up.
+            QWidget *view = t.router.currentScreen()->findChild<QScrollArea *>()->viewport();
+            const QPointF at(view->width() / 2.0, view->height() / 2.0);
+            QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, f < 6 ? -120 : 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view, &wheel);
+        }
         if (doing == QLatin1String("quiz next, restyle") && f == 4) {
             auto *question = t.router.currentScreen()->findChild<ui::Text *>(QStringLiteral("questionText"));
             QVERIFY(question);
@@ -407,6 +431,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             QVERIFY(!frames.isEmpty());
             QVERIFY2(frames.last()->x() < t.router.width(), qPrintable(QString::number(frames.last()->x())));
         }
+        if (scrollBar)
+            scrolledMost = std::max(scrolledMost, scrollBar->value());
         // Every other frame: a pixel left stale stays so until repainted.
         if (f % 2)
             continue;
@@ -435,6 +461,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
                                             .arg(at.y())));
     }
     QCOMPARE(t.router.isTransitioning(), false);
+    if (scrollBar)
+        QVERIFY2(scrolledMost > 100, qPrintable(QString::number(scrolledMost)));
     if (sliding)
         return; // under a moving page the window paints the rain
     // The strips were painted directly, not left to the window.

@@ -189,7 +189,7 @@ QWidget *CalculatorScreen::_buildPanel(PanelFrame &frame, const QString &icon, c
     // One above the other, or side by side where the window is wide enough.
     frame.column = new ui::CardPair(frame.inputCard, frame.resultCard, s.margin);
     m_frames.push_back(&frame);
-    QScrollArea *area = ui::makeScrollArea(frame.column);
+    QScrollArea *area = ui::makeScrollArea(frame.column, nullptr, ui::Scaffold::kBackground);
     frame.column->followScroll(area);
     return area;
 }

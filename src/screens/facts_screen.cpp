@@ -251,7 +251,7 @@ FactsScreen::FactsScreen(RandomSource random, QWidget *parent)
     col->addWidget(_buildActionButtons());
     col->addWidget(_buildFactsHistory());
     col->addStretch(1);
-    setBody(ui::makeScrollArea(m_column));
+    setBody(ui::makeScrollArea(m_column, nullptr, kBackground));
 
     m_snackbar = new ui::Snackbar(this);
 

@@ -446,7 +446,7 @@ void CenteredColumn::updateMargins()
         m_layout->setContentsMargins(m);
 }
 
-QScrollArea *makeScrollArea(QWidget *content, QWidget *parent)
+QScrollArea *makeScrollArea(QWidget *content, QWidget *parent, const QColor &fill)
 {
     auto *area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
@@ -463,11 +463,19 @@ QScrollArea *makeScrollArea(QWidget *content, QWidget *parent)
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
                                                   .arg(Desktop::kScrollBarWidth));
     area->setWidget(content);
-    // Whatever lies behind (the rain, the page's black) shows through;
-    // setWidget turns the content's fill on, so this comes after it.
+    // Whatever lies behind (the rain, the page's black) shows through the
+    // area. Its content paints the page's fill where it has one: opaque, it
+    // is moved by copying its pixels as it scrolls, where content that lets
+    // the page show through has the whole view painted afresh at every
+    // step. setWidget turns the content's fill on, so this comes after it.
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
+    content->setAutoFillBackground(fill.isValid());
+    if (fill.isValid()) {
+        QPalette pal = content->palette();
+        pal.setColor(QPalette::Window, fill);
+        content->setPalette(pal);
+    }
     return area;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QScrollArea>
@@ -166,8 +167,10 @@ private:
     CardPairLayout *m_layout;
 };
 
-// A frameless, transparent vertical scroll area in the terminal look.
-QScrollArea *makeScrollArea(QWidget *content, QWidget *parent = nullptr);
+// A frameless, transparent vertical scroll area in the terminal look. Over
+// a plain page, `fill` is the page's colour, which the content then paints
+// beneath itself so that scrolling moves its pixels on screen.
+QScrollArea *makeScrollArea(QWidget *content, QWidget *parent = nullptr, const QColor &fill = QColor());
 
 // Removes and deletes every item of a layout, widgets included.
 void clearLayout(QLayout *layout);

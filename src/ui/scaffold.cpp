@@ -36,7 +36,7 @@ void Scaffold::setBody(QWidget *body)
 void Scaffold::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.fillRect(e->rect(), Qt::black);
+    p.fillRect(e->rect(), kBackground);
 }
 
 void Scaffold::resizeEvent(QResizeEvent *e)

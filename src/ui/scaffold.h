@@ -13,6 +13,8 @@ class TopBar;
 class Scaffold : public QWidget {
     Q_OBJECT
 public:
+    static constexpr Qt::GlobalColor kBackground = Qt::black;
+
     explicit Scaffold(QWidget *parent = nullptr);
     void setTopBar(TopBar *bar);
     void setBody(QWidget *body);
