@@ -8,6 +8,7 @@
 #include "ui/panel.h"
 #include "ui/snackbar.h"
 #include "ui/slide_slot.h"
+#include "ui/tab_strip.h"
 #include "ui/text.h"
 #include "ui/text_scale.h"
 #include "utils/app_router.h"
@@ -297,6 +298,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     QTest::newRow("the quiz scrolls its answer into view") << QSize(900, 560) << 3000 << 40
                                                           << QStringLiteral("quiz answer");
     QTest::newRow("the wheel scrolls the facts") << QSize(1280, 520) << 3000 << 30 << QStringLiteral("facts wheel");
+    // The calculator's pages move as pictures, then paint themselves again.
+    QTest::newRow("a calculator tab change") << QSize(1280, 800) << 3000 << 30 << QStringLiteral("calculator tab");
     // Its top edge stands between two pixels most of the way.
     QTest::newRow("the snack bar rises") << QSize(1280, 800) << 3000 << 20 << QStringLiteral("facts share");
     QTest::newRow("the snack bar leaves") << QSize(1280, 800) << 3000 << 20 << QStringLiteral("facts share, leaving");
@@ -364,6 +367,13 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         t.router.go(QStringLiteral("/quiz"));
         t.clock.advance(1200);
         QTest::keyClick(t.router.currentScreen(), Qt::Key_A);
+    } else if (doing == QLatin1String("calculator tab")) {
+        t.router.go(QStringLiteral("/calculator"));
+        t.clock.advance(1200);
+        // The keys between tabs are the window's shortcuts: it must be active.
+        t.router.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.router));
+        QTest::keyClick(t.router.currentScreen(), Qt::Key_Tab, Qt::ControlModifier);
     } else if (doing == QLatin1String("facts wheel")) {
         t.router.go(QStringLiteral("/facts"));
         t.clock.advance(1200);
@@ -374,7 +384,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         if (doing.endsWith(QLatin1String("leaving")))
             t.clock.advance(ui::Snackbar::kSlideMs + ui::Snackbar::kShowMs - 40);
     }
-    const bool elsewhere = doing.startsWith(QLatin1String("quiz")) || doing.startsWith(QLatin1String("facts"));
+    const bool elsewhere = doing.startsWith(QLatin1String("quiz")) || doing.startsWith(QLatin1String("facts")) ||
+                           doing.startsWith(QLatin1String("calculator"));
     const bool sliding =
         elsewhere || doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home"));
     const int stripsBefore = elsewhere ? 0 : rain->stripFrames();
@@ -463,6 +474,12 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     QCOMPARE(t.router.isTransitioning(), false);
     if (scrollBar)
         QVERIFY2(scrolledMost > 100, qPrintable(QString::number(scrolledMost)));
+    if (doing == QLatin1String("calculator tab")) {
+        auto *pages = t.router.currentScreen()->findChild<ui::TabPages *>();
+        QVERIFY(pages && pages->page(1)->isVisible() && !pages->page(0)->isVisible());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(!pages->page(i)->graphicsEffect(), "a page at rest still drawn through a picture");
+    }
     if (sliding)
         return; // under a moving page the window paints the rain
     // The strips were painted directly, not left to the window.
