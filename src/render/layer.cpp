@@ -101,11 +101,6 @@ protected:
         case QEvent::LayoutRequest:
             return false; // what a layout changes comes as moves and resizes
         case QEvent::Move:
-            // The held widget moving as a whole (a tab's page) keeps its
-            // picture, which is in its own coordinates.
-            if (watched == m_layer->m_widget)
-                return false;
-            [[fallthrough]];
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
-#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -318,37 +317,11 @@ void TabPages::placePages()
         // The selected page counts as in view from the start of its move,
         // so that it can take focus at once.
         const bool inView = std::abs(off) < 1.0 || i == m_controller->index();
-        holdWhileMoving(page, inView && pos != std::round(pos), i == m_shownAlone);
         if (inView)
             page->setGeometry(int(std::lround(off * w)), 0, w, h);
         // Pages out of view are hidden, so focus never wanders into them.
         if (page->isVisibleTo(this) != inView)
             page->setVisible(inView);
-    }
-    m_shownAlone = pos == std::round(pos) ? int(pos) : -1;
-}
-
-void TabPages::holdWhileMoving(QWidget *page, bool hold, bool shownAlone)
-{
-    const auto held = std::find(m_held.begin(), m_held.end(), page);
-    if (hold && held == m_held.end() && !page->graphicsEffect()) {
-        // A page moving changes only by what happens in it: kept as a
-        // picture, it is composed where it stands each frame, and only what
-        // it is told changed is rendered again. The page that was at rest
-        // is pictured as it shows (over the page's plain fill, which it
-        // moves over): rendering it whole would hold up the first frame.
-        const QImage shown = shownAlone ? render::shownPixels(page) : QImage();
-        auto *layer = new render::LayerEffect(page);
-        if (shown.isNull())
-            layer->setHeld(true);
-        else
-            layer->holdAsShown(shown);
-        m_held.push_back(page);
-    } else if (!hold && held != m_held.end()) {
-        // At rest it paints itself again.
-        if (qobject_cast<render::LayerEffect *>(page->graphicsEffect()))
-            page->setGraphicsEffect(nullptr);
-        m_held.erase(held);
     }
 }
 

@@ -131,13 +131,8 @@ protected:
 
 private:
     void placePages();
-    void holdWhileMoving(QWidget *page, bool hold, bool shownAlone);
     TabController *m_controller;
     std::vector<QWidget *> m_pages;
-    // The pages given a picture for their move, until they come to rest.
-    std::vector<QWidget *> m_held;
-    // The page alone in view at rest when the pages were last placed.
-    int m_shownAlone = -1;
     bool m_pressed = false;
     bool m_dragging = false;
     QPointF m_pressAt;
