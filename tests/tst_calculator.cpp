@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QtTest>
 
 namespace M = CalculatorModel;
@@ -387,6 +388,8 @@ void CalculatorTest::swipingPanelAreaChangesTab_data()
     QTest::newRow("pull right to the previous tab") << 1 << 0.4 << 50 << 0;
     QTest::newRow("short slow pull springs back") << 1 << -0.1 << 500 << 1;
     QTest::newRow("short quick flick moves on") << 1 << -0.1 << 5 << 2;
+    // A press that wanders less than a drag (a tap that shakes) moves nothing.
+    QTest::newRow("a wobble shorter than a drag") << 1 << -0.004 << 50 << 1;
 }
 
 void CalculatorTest::swipingPanelAreaChangesTab()
@@ -410,8 +413,11 @@ void CalculatorTest::swipingPanelAreaChangesTab()
     QTest::mousePress(grip, Qt::LeftButton, {}, on(0), delay);
     QTest::mouseMove(grip, on(dx / 2), delay);
     QTest::mouseMove(grip, on(dx), delay);
-    // The pages follow the pointer.
-    const double expected = std::clamp(start - double(dx) / 800, 0.0, 2.0);
+    // The pages follow the pointer, once it has gone far enough to drag.
+    const bool drags = std::abs(dx) >= QApplication::startDragDistance();
+    const double expected = drags ? std::clamp(start - double(dx) / 800, 0.0, 2.0) : start;
+    if (!drags)
+        QCOMPARE(s.tabs()->position(), expected);
     QVERIFY2(qAbs(s.tabs()->position() - expected) < 0.01, qPrintable(QString::number(s.tabs()->position())));
     QCOMPARE(s.tabs()->index(), start);
     QTest::mouseRelease(grip, Qt::LeftButton, {}, on(dx), delay);
