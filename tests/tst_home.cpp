@@ -390,8 +390,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         elsewhere || doing.startsWith(QLatin1String("to quiz")) || doing.startsWith(QLatin1String("back home"));
     const int stripsBefore = elsewhere ? 0 : rain->stripFrames();
     const bool scrolls = doing == QLatin1String("quiz answer") || doing == QLatin1String("facts wheel");
-    QScrollBar *scrollBar =
-        scrolls ? t.router.currentScreen()->findChild<QScrollArea *>()->verticalScrollBar() : nullptr;
+    QScrollArea *scrolled = scrolls ? t.router.currentScreen()->findChild<QScrollArea *>() : nullptr;
     int scrolledMost = 0;
     for (int f = 0; f < frames; ++f) {
         if (doing == QLatin1String("reglow") && f == 4) {
@@ -417,7 +416,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         }
         if (doing == QLatin1String("facts wheel") && f < 12) {
             // A notch a frame, down then back up.
-            QWidget *view = t.router.currentScreen()->findChild<QScrollArea *>()->viewport();
+            QWidget *view = scrolled->viewport();
             const QPointF at(view->width() / 2.0, view->height() / 2.0);
             QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, f < 6 ? -120 : 120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -442,8 +441,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             QVERIFY(!frames.isEmpty());
             QVERIFY2(frames.last()->x() < t.router.width(), qPrintable(QString::number(frames.last()->x())));
         }
-        if (scrollBar)
-            scrolledMost = std::max(scrolledMost, scrollBar->value());
+        if (scrolled)
+            scrolledMost = std::max(scrolledMost, scrolled->verticalScrollBar()->value());
         // Every other frame: a pixel left stale stays so until repainted.
         if (f % 2)
             continue;
@@ -472,7 +471,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
                                             .arg(at.y())));
     }
     QCOMPARE(t.router.isTransitioning(), false);
-    if (scrollBar)
+    if (scrolled)
         QVERIFY2(scrolledMost > 100, qPrintable(QString::number(scrolledMost)));
     if (doing == QLatin1String("calculator tab")) {
         auto *pages = t.router.currentScreen()->findChild<ui::TabPages *>();

@@ -61,7 +61,6 @@ void Snackbar::showMessage(const QString &message, const TextStyle &style, const
     show();
     raise();
     place();
-    render::update(this);
     // Without motion the bar appears and goes at once, but it still stays
     // its full time: the wait is reading time, not an animation to skip.
     const int slide = Motion::reduced() ? 0 : kSlideMs;
