@@ -1,4 +1,5 @@
 #include "copperwhistler_app.h"
+#include "ui/frame_clock.h"
 #include "utils/frame_probe.h"
 #include "utils/startup_report.h"
 
@@ -35,6 +36,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("copperwhistler"));
     QApplication::setApplicationVersion(QStringLiteral(COPPERWHISTLER_VERSION));
     CopperwhistlerApp::prepareApplication(cl.language);
+
+    // The program's own animation clock, in place of Qt's (tests install
+    // a manual one instead).
+    ui::FrameClock clock;
+    clock.install();
 
     CopperwhistlerApp window(cl.location);
     FrameProbe::installFromEnvironment(&window);

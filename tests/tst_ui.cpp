@@ -5,9 +5,12 @@
 #include "render/pixel_grid.h"
 #include "support/test_app.h"
 #include "ui/box_decoration.h"
+#include "ui/frame_clock.h"
 #include "ui/text.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <QPixmapCache>
 #include <QtTest>
 #include <cmath>
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void pictureCopiesShowWhatTheWindowShows_data();
     void pictureCopiesShowWhatTheWindowShows();
     void pictureMemoryIsKeptWithinBounds();
+    void frameClockShowsTheFirstStepWithinAFrame();
 };
 
 namespace {
@@ -516,6 +520,50 @@ void UiTest::pictureMemoryIsKeptWithinBounds()
     const std::size_t kept = render::keptPictureBytes();
     { const QImage small = render::newPicture(QSize(64, 64), 1); }
     QCOMPARE(render::keptPictureBytes(), kept);
+}
+
+// The program's clock steps an animation half a frame after its start, so
+// that a quick curve's first step is not a whole frame late, and from then
+// on every frame counted from the start; once nothing runs it sets no timer
+// at all. Waits a frame or two of real time, never an animation's length.
+void UiTest::frameClockShowsTheFirstStepWithinAFrame()
+{
+    ui::FrameClock clock;
+    clock.install();
+    const auto intervals = [&clock] {
+        QList<int> found;
+        // A coarse timer, which may fire 5 % off, counts as negative.
+        for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(&clock))
+            found.append(t.timerType == Qt::PreciseTimer ? t.interval : -t.interval);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    QVERIFY(intervals().isEmpty());
+
+    QVariantAnimation move;
+    move.setDuration(1000);
+    move.setStartValue(0.0);
+    move.setEndValue(1.0);
+    int steps = 0;
+    connect(&move, &QVariantAnimation::valueChanged, this, [&steps] { ++steps; });
+    move.start();
+    const int atStart = steps;
+    QTRY_VERIFY(clock.isRunning());
+    QCOMPARE(intervals(), (QList<int>{ui::FrameClock::kEarlyFrameMs, ui::FrameClock::kFrameMs}));
+    QVERIFY(ui::FrameClock::kEarlyFrameMs < ui::FrameClock::kFrameMs);
+
+    // The early step comes once; the frames go on.
+    QTRY_VERIFY(steps > atStart);
+    QVERIFY(move.currentTime() > 0);
+    QCOMPARE(intervals(), QList<int>{ui::FrameClock::kFrameMs});
+    const int afterFirst = steps;
+    QTRY_VERIFY(steps > afterFirst);
+    QCOMPARE(intervals(), QList<int>{ui::FrameClock::kFrameMs});
+
+    move.stop();
+    QTRY_VERIFY(!clock.isRunning());
+    QVERIFY(intervals().isEmpty());
+    clock.uninstall();
 }
 
 #include "tst_ui.moc"
