@@ -1,6 +1,7 @@
 #include "copperwhistler_app.h"
 
 #include "app_icon.h"
+#include "render/picture_memory.h"
 #include "theme/app_theme.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -150,6 +152,12 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setMinimumSize(ui::Desktop::kMinWidth, ui::Desktop::kMinHeight);
+    m_settled = new QTimer(this);
+    m_settled->setSingleShot(true);
+    m_settled->setInterval(kSettleMs);
+    connect(m_settled, &QTimer::timeout, this, [this] {
+        render::preparePictures(render::picturePixels(size(), devicePixelRatioF()), render::kPicturesForAMove);
+    });
     QSize available(ui::Desktop::kOpeningWidth, ui::Desktop::kTallestNeed + ui::Desktop::kTitleBarAllowance);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         available = screen->availableGeometry().size();
@@ -167,4 +175,5 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
 void CopperwhistlerApp::resizeEvent(QResizeEvent *)
 {
     m_router->setGeometry(rect());
+    m_settled->start();
 }

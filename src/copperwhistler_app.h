@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTimer;
 class Router;
 
 // What the command line asks for.
@@ -31,4 +32,8 @@ protected:
 
 private:
     Router *m_router;
+    // Picture memory is made ready for the window's size once it settles:
+    // after the start, or a live resize, has stopped.
+    static constexpr int kSettleMs = 300;
+    QTimer *m_settled;
 };

@@ -2,6 +2,7 @@
 // quiz bringing its explanation and button into view, the calculators'
 // results beside their inputs, and the focus mark only for keyboard focus.
 #include "copperwhistler_app.h"
+#include "render/picture_memory.h"
 #include "screens/calculator_screen.h"
 #include "screens/quiz_screen.h"
 #include "support/manual_clock.h"
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void sliderAtTheBottomChangesAResultInView();
 
     void focusMarkFollowsHowFocusArrived();
+    void pictureMemoryIsReadyOnceTheWindowSettles();
 };
 
 void DesktopTest::openingSizeSuitsTheScreen_data()
@@ -397,4 +399,25 @@ void DesktopTest::focusMarkFollowsHowFocusArrived()
 }
 
 QTEST_MAIN(DesktopTest)
+// Once the window has settled at a size, memory for a page moving in over
+// another at that size is ready, so the first move does not pay for it;
+// a larger window gets it anew. Waits a moment of real time: the window
+// settling is not an animation.
+void DesktopTest::pictureMemoryIsReadyOnceTheWindowSettles()
+{
+    ManualClock clock;
+    // Larger than any window before it in this test, so nothing kept
+    // already answers for it.
+    for (const QSize size : {QSize(1500, 950), QSize(1700, 1000)}) {
+        Window w(QStringLiteral("/"), size, clock);
+        const QSize pixels = render::picturePixels(w.app.size(), w.app.devicePixelRatioF());
+        const std::size_t bytes = std::size_t(pixels.width()) * pixels.height() * 4;
+        QTRY_VERIFY2(render::keptPictureBytes() >= render::kPicturesForAMove * bytes,
+                     qPrintable(QStringLiteral("%1 bytes kept for a %2 x %3 window")
+                                    .arg(render::keptPictureBytes())
+                                    .arg(pixels.width())
+                                    .arg(pixels.height())));
+    }
+}
+
 #include "tst_desktop.moc"

@@ -10,10 +10,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QPainter>
+#include <QThreadPool>
 #include <QVariantAnimation>
 #include <QPixmapCache>
 #include <QtTest>
 #include <cmath>
+#include <sys/mman.h>
+#include <unistd.h>
 
 class UiTest : public QObject {
     Q_OBJECT
@@ -35,6 +38,7 @@ private Q_SLOTS:
     void pictureCopiesShowWhatTheWindowShows_data();
     void pictureCopiesShowWhatTheWindowShows();
     void pictureMemoryIsKeptWithinBounds();
+    void picturesMadeReadyAheadAreMappedIn();
     void frameClockShowsTheFirstStepWithinAFrame();
 };
 
@@ -520,6 +524,32 @@ void UiTest::pictureMemoryIsKeptWithinBounds()
     const std::size_t kept = render::keptPictureBytes();
     { const QImage small = render::newPicture(QSize(64, 64), 1); }
     QCOMPARE(render::keptPictureBytes(), kept);
+}
+
+// Memory made ready while idle serves the next pictures of that size with
+// every page already mapped in, so their first frame does not fault them
+// in one by one; asked again, it keeps nothing more.
+void UiTest::picturesMadeReadyAheadAreMappedIn()
+{
+    const QSize page(1700, 1100); // larger than any picture above
+    const std::size_t bytes = std::size_t(page.width()) * page.height() * 4;
+    render::preparePictures(page, render::kPicturesForAMove);
+    QThreadPool::globalInstance()->waitForDone();
+    const std::size_t kept = render::keptPictureBytes();
+    QVERIFY(kept >= render::kPicturesForAMove * bytes);
+    render::preparePictures(page, render::kPicturesForAMove);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(render::keptPictureBytes(), kept);
+
+    const QImage picture = render::newPicture(page, 2);
+    QCOMPARE(render::keptPictureBytes(), kept - bytes);
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    const auto from = reinterpret_cast<std::uintptr_t>(picture.constBits()) & ~std::uintptr_t(pageBytes - 1);
+    const auto to = reinterpret_cast<std::uintptr_t>(picture.constBits()) + bytes;
+    std::vector<unsigned char> resident((to - from + pageBytes - 1) / pageBytes);
+    QCOMPARE(mincore(reinterpret_cast<void *>(from), to - from, resident.data()), 0);
+    const auto missing = std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return !(r & 1); });
+    QCOMPARE(missing, 0);
 }
 
 // The program's clock steps an animation half a frame after its start, so

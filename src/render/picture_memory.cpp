@@ -2,6 +2,9 @@
 
 #include "render/blend.h"
 
+#include <QScopeGuard>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
@@ -13,9 +16,9 @@ namespace {
 
 // Smaller pictures come and go with little cost.
 constexpr std::size_t kKeptFrom = std::size_t(1) << 20;
-// As many as a page moving in over another uses at once (the page
-// beneath, the page fading in, and the pictures inside that one).
-constexpr std::size_t kKeptBlocks = 4;
+constexpr std::size_t kKeptBlocks = kPicturesForAMove;
+// Memory pages are 4 KB or larger: a write every 4 KB reaches each one.
+constexpr std::size_t kPageBytes = 4096;
 
 struct Block {
     uchar *pixels = nullptr;
@@ -123,6 +126,38 @@ QImage copyPicture(const QImage &image, const QRect &area)
         copyPixels(image.copy(from).convertToFormat(QImage::Format_ARGB32_Premultiplied), QRect(QPoint(), from.size()),
                    copy, QPoint());
     return copy;
+}
+
+void preparePictures(const QSize &pixels, int count)
+{
+    const std::size_t bytes = bytesFor(pixels);
+    if (bytes < kKeptFrom)
+        return;
+    int missing = std::min(count, int(kKeptBlocks));
+    {
+        std::lock_guard<std::mutex> lock(kept().mutex);
+        missing -= int(std::count_if(kept().blocks.begin(), kept().blocks.end(),
+                                     [bytes](const Block &b) { return b.bytes >= bytes; }));
+    }
+    if (missing <= 0)
+        return;
+    QThreadPool::globalInstance()->start([bytes, missing] {
+        // Only on a core that has nothing else to do: never in a frame's way.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
+        const auto restore = qScopeGuard([] { QThread::currentThread()->setPriority(QThread::NormalPriority); });
+        for (int i = 0; i < missing; ++i) {
+            const Block b = allocate(bytes);
+            if (!b.pixels)
+                return;
+            // A write to every page maps it in, here rather than in a
+            // frame. Through volatile: zeroing fresh memory is a write the
+            // compiler may drop, as it knows that memory to be zero.
+            auto *pixels = static_cast<volatile uchar *>(b.pixels);
+            for (std::size_t at = 0; at < bytes; at += kPageBytes)
+                pixels[at] = 0;
+            keep(b);
+        }
+    });
 }
 
 std::size_t keptPictureBytes()

@@ -25,6 +25,16 @@ inline QSize picturePixels(const QSize &logical, double dpr)
 // makes its pictures.
 QImage copyPicture(const QImage &image, const QRect &area);
 
+// Makes ready, off the interface's thread, memory for `count` pictures of
+// `pixels` (as many as kept at most), its pages mapped in, so that the
+// first pages to move do not wait for fresh memory in their first frame.
+// Returns at once; memory already kept that is large enough counts.
+void preparePictures(const QSize &pixels, int count);
+// How many pictures a page moving in over another needs at once (the page
+// beneath, the page fading in, and the pictures inside that one), and how
+// many are kept.
+constexpr int kPicturesForAMove = 4;
+
 // How many bytes of picture memory are kept for use again.
 std::size_t keptPictureBytes();
 
