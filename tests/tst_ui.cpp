@@ -558,7 +558,21 @@ void UiTest::picturesMadeReadyAheadAreMappedIn()
 // at all. Waits a frame or two of real time, never an animation's length.
 void UiTest::frameClockShowsTheFirstStepWithinAFrame()
 {
-    ui::FrameClock clock;
+    // Notes, at its first step, how long until the next whole frame: half
+    // a frame or less when that step came early, a whole one when it came
+    // with a frame.
+    struct Watched : ui::FrameClock {
+        int untilFrameAtFirstStep = -1;
+        int steps = 0;
+        void advance() override
+        {
+            if (steps++ == 0)
+                for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(this))
+                    if (t.interval == kFrameMs)
+                        untilFrameAtFirstStep = QAbstractEventDispatcher::instance()->remainingTime(t.timerId);
+            ui::FrameClock::advance();
+        }
+    } clock;
     clock.install();
     const auto intervals = [&clock] {
         QList<int> found;
@@ -585,6 +599,9 @@ void UiTest::frameClockShowsTheFirstStepWithinAFrame()
     // The early step comes once; the frames go on.
     QTRY_VERIFY(steps > atStart);
     QVERIFY(move.currentTime() > 0);
+    QVERIFY2(clock.untilFrameAtFirstStep >= 0 &&
+                 clock.untilFrameAtFirstStep <= ui::FrameClock::kFrameMs - ui::FrameClock::kEarlyFrameMs,
+             qPrintable(QStringLiteral("%1 ms to the next frame").arg(clock.untilFrameAtFirstStep)));
     QCOMPARE(intervals(), QList<int>{ui::FrameClock::kFrameMs});
     const int afterFirst = steps;
     QTRY_VERIFY(steps > afterFirst);
