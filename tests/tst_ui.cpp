@@ -15,6 +15,7 @@
 #include <QPixmapCache>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -558,12 +559,28 @@ void UiTest::picturesMadeReadyAheadAreMappedIn()
 // at all. Waits a frame or two of real time, never an animation's length.
 void UiTest::frameClockShowsTheFirstStepWithinAFrame()
 {
-    // Notes, at its first step, how long until the next whole frame: half
-    // a frame or less when that step came early, a whole one when it came
-    // with a frame.
+    // A coarse timer, which may fire 5 % off, counts as negative.
+    const auto intervalsOf = [](QObject *o) {
+        QList<int> found;
+        for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(o))
+            found.append(t.timerType == Qt::PreciseTimer ? t.interval : -t.interval);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    // Notes the timers it sets as it starts (read later, a slow machine
+    // may have spent the early one already) and, at its first step, how
+    // long until the next whole frame: half a frame or less when that
+    // step came early, a whole one when it came with a frame.
     struct Watched : ui::FrameClock {
+        std::function<QList<int>(QObject *)> intervalsOf;
+        QList<int> atStart;
         int untilFrameAtFirstStep = -1;
         int steps = 0;
+        void start() override
+        {
+            ui::FrameClock::start();
+            atStart = intervalsOf(this);
+        }
         void advance() override
         {
             if (steps++ == 0)
@@ -573,16 +590,9 @@ void UiTest::frameClockShowsTheFirstStepWithinAFrame()
             ui::FrameClock::advance();
         }
     } clock;
+    clock.intervalsOf = intervalsOf;
     clock.install();
-    const auto intervals = [&clock] {
-        QList<int> found;
-        // A coarse timer, which may fire 5 % off, counts as negative.
-        for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(&clock))
-            found.append(t.timerType == Qt::PreciseTimer ? t.interval : -t.interval);
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    QVERIFY(intervals().isEmpty());
+    QVERIFY(intervalsOf(&clock).isEmpty());
 
     QVariantAnimation move;
     move.setDuration(1000);
@@ -593,7 +603,7 @@ void UiTest::frameClockShowsTheFirstStepWithinAFrame()
     move.start();
     const int atStart = steps;
     QTRY_VERIFY(clock.isRunning());
-    QCOMPARE(intervals(), (QList<int>{ui::FrameClock::kEarlyFrameMs, ui::FrameClock::kFrameMs}));
+    QCOMPARE(clock.atStart, (QList<int>{ui::FrameClock::kEarlyFrameMs, ui::FrameClock::kFrameMs}));
     QVERIFY(ui::FrameClock::kEarlyFrameMs < ui::FrameClock::kFrameMs);
 
     // The early step comes once; the frames go on.
@@ -602,14 +612,14 @@ void UiTest::frameClockShowsTheFirstStepWithinAFrame()
     QVERIFY2(clock.untilFrameAtFirstStep >= 0 &&
                  clock.untilFrameAtFirstStep <= ui::FrameClock::kFrameMs - ui::FrameClock::kEarlyFrameMs,
              qPrintable(QStringLiteral("%1 ms to the next frame").arg(clock.untilFrameAtFirstStep)));
-    QCOMPARE(intervals(), QList<int>{ui::FrameClock::kFrameMs});
+    QCOMPARE(intervalsOf(&clock), QList<int>{ui::FrameClock::kFrameMs});
     const int afterFirst = steps;
     QTRY_VERIFY(steps > afterFirst);
-    QCOMPARE(intervals(), QList<int>{ui::FrameClock::kFrameMs});
+    QCOMPARE(intervalsOf(&clock), QList<int>{ui::FrameClock::kFrameMs});
 
     move.stop();
     QTRY_VERIFY(!clock.isRunning());
-    QVERIFY(intervals().isEmpty());
+    QVERIFY(intervalsOf(&clock).isEmpty());
     clock.uninstall();
 }
 
