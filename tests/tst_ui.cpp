@@ -10,7 +10,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QPainter>
-#include <QThreadPool>
 #include <QVariantAnimation>
 #include <QPixmapCache>
 #include <QtTest>
@@ -535,11 +534,11 @@ void UiTest::picturesMadeReadyAheadAreMappedIn()
     const QSize page(1700, 1100); // larger than any picture above
     const std::size_t bytes = std::size_t(page.width()) * page.height() * 4;
     render::preparePictures(page, render::kPicturesForAMove);
-    QThreadPool::globalInstance()->waitForDone();
+    render::waitForPreparedPictures();
     const std::size_t kept = render::keptPictureBytes();
     QVERIFY(kept >= render::kPicturesForAMove * bytes);
     render::preparePictures(page, render::kPicturesForAMove);
-    QThreadPool::globalInstance()->waitForDone();
+    render::waitForPreparedPictures();
     QCOMPARE(render::keptPictureBytes(), kept);
 
     const QImage picture = render::newPicture(page, 2);

@@ -2,7 +2,6 @@
 
 #include "render/blend.h"
 
-#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -34,6 +33,20 @@ Kept &kept()
 {
     static auto *k = new Kept;
     return *k;
+}
+
+// The thread that makes memory ready: its own, at idle priority, so that
+// it runs only where a core has nothing else to do, never in a frame's
+// way. Never destroyed, like the memory it fills.
+QThreadPool &preparer()
+{
+    static auto *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setThreadPriority(QThread::IdlePriority);
+        return p;
+    }();
+    return *pool;
 }
 
 Block allocate(std::size_t bytes)
@@ -141,10 +154,7 @@ void preparePictures(const QSize &pixels, int count)
     }
     if (missing <= 0)
         return;
-    QThreadPool::globalInstance()->start([bytes, missing] {
-        // Only on a core that has nothing else to do: never in a frame's way.
-        QThread::currentThread()->setPriority(QThread::IdlePriority);
-        const auto restore = qScopeGuard([] { QThread::currentThread()->setPriority(QThread::NormalPriority); });
+    preparer().start([bytes, missing] {
         for (int i = 0; i < missing; ++i) {
             const Block b = allocate(bytes);
             if (!b.pixels)
@@ -159,6 +169,8 @@ void preparePictures(const QSize &pixels, int count)
         }
     });
 }
+
+void waitForPreparedPictures() { preparer().waitForDone(); }
 
 std::size_t keptPictureBytes()
 {

@@ -30,6 +30,8 @@ QImage copyPicture(const QImage &image, const QRect &area);
 // first pages to move do not wait for fresh memory in their first frame.
 // Returns at once; memory already kept that is large enough counts.
 void preparePictures(const QSize &pixels, int count);
+// Returns once the memory asked for so far is ready.
+void waitForPreparedPictures();
 // How many pictures a page moving in over another needs at once (the page
 // beneath, the page fading in, and the pictures inside that one), and how
 // many are kept.
