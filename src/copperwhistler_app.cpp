@@ -156,7 +156,7 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
     m_settled->setSingleShot(true);
     m_settled->setInterval(kSettleMs);
     connect(m_settled, &QTimer::timeout, this, [this] {
-        render::preparePictures(render::picturePixels(size(), devicePixelRatioF()), render::kPicturesForAMove);
+        render::preparePictures(render::picturePixels(size(), devicePixelRatioF()));
     });
     QSize available(ui::Desktop::kOpeningWidth, ui::Desktop::kTallestNeed + ui::Desktop::kTitleBarAllowance);
     if (QScreen *screen = QGuiApplication::primaryScreen())

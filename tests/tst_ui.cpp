@@ -14,7 +14,6 @@
 #include <QPixmapCache>
 #include <QtTest>
 #include <cmath>
-#include <functional>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -67,6 +66,17 @@ QImage canvas(double dpr, QSize size = QSize(120, 90))
     for (int y = 0; y < size.height(); y += 6)
         p.fillRect(QRect(0, y, size.width(), 3), QColor(0, 40 + y % 200, 0));
     return img;
+}
+
+// The intervals of the timers `o` has set, shortest first; a coarse
+// timer, which may fire 5 % off, counts as negative.
+QList<int> intervalsOf(QObject *o)
+{
+    QList<int> found;
+    for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(o))
+        found.append(t.timerType == Qt::PreciseTimer ? t.interval : -t.interval);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 } // namespace
@@ -533,11 +543,11 @@ void UiTest::picturesMadeReadyAheadAreMappedIn()
 {
     const QSize page(1700, 1100); // larger than any picture above
     const std::size_t bytes = std::size_t(page.width()) * page.height() * 4;
-    render::preparePictures(page, render::kPicturesForAMove);
+    render::preparePictures(page);
     render::waitForPreparedPictures();
     const std::size_t kept = render::keptPictureBytes();
     QVERIFY(kept >= render::kPicturesForAMove * bytes);
-    render::preparePictures(page, render::kPicturesForAMove);
+    render::preparePictures(page);
     render::waitForPreparedPictures();
     QCOMPARE(render::keptPictureBytes(), kept);
 
@@ -558,20 +568,11 @@ void UiTest::picturesMadeReadyAheadAreMappedIn()
 // at all. Waits a frame or two of real time, never an animation's length.
 void UiTest::frameClockShowsTheFirstStepWithinAFrame()
 {
-    // A coarse timer, which may fire 5 % off, counts as negative.
-    const auto intervalsOf = [](QObject *o) {
-        QList<int> found;
-        for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(o))
-            found.append(t.timerType == Qt::PreciseTimer ? t.interval : -t.interval);
-        std::sort(found.begin(), found.end());
-        return found;
-    };
     // Notes the timers it sets as it starts (read later, a slow machine
     // may have spent the early one already) and, at its first step, how
     // long until the next whole frame: half a frame or less when that
     // step came early, a whole one when it came with a frame.
     struct Watched : ui::FrameClock {
-        std::function<QList<int>(QObject *)> intervalsOf;
         QList<int> atStart;
         int untilFrameAtFirstStep = -1;
         int steps = 0;
@@ -589,7 +590,6 @@ void UiTest::frameClockShowsTheFirstStepWithinAFrame()
             ui::FrameClock::advance();
         }
     } clock;
-    clock.intervalsOf = intervalsOf;
     clock.install();
     QVERIFY(intervalsOf(&clock).isEmpty());
 

@@ -141,12 +141,12 @@ QImage copyPicture(const QImage &image, const QRect &area)
     return copy;
 }
 
-void preparePictures(const QSize &pixels, int count)
+void preparePictures(const QSize &pixels)
 {
     const std::size_t bytes = bytesFor(pixels);
     if (bytes < kKeptFrom)
         return;
-    int missing = std::min(count, int(kKeptBlocks));
+    int missing = int(kKeptBlocks);
     {
         std::lock_guard<std::mutex> lock(kept().mutex);
         missing -= int(std::count_if(kept().blocks.begin(), kept().blocks.end(),

@@ -25,11 +25,11 @@ inline QSize picturePixels(const QSize &logical, double dpr)
 // makes its pictures.
 QImage copyPicture(const QImage &image, const QRect &area);
 
-// Makes ready, off the interface's thread, memory for `count` pictures of
-// `pixels` (as many as kept at most), its pages mapped in, so that the
-// first pages to move do not wait for fresh memory in their first frame.
-// Returns at once; memory already kept that is large enough counts.
-void preparePictures(const QSize &pixels, int count);
+// Makes ready, off the interface's thread, memory for as many pictures of
+// `pixels` as are kept, its pages mapped in, so that the first pages to
+// move do not wait for fresh memory in their first frame. Returns at once;
+// memory already kept that is large enough counts.
+void preparePictures(const QSize &pixels);
 // Returns once the memory asked for so far is ready.
 void waitForPreparedPictures();
 // How many pictures a page moving in over another needs at once (the page

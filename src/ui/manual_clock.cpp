@@ -39,16 +39,19 @@ void ManualClock::advance(qint64 ms)
     QCoreApplication::processEvents();
     while (ms > 0) {
         const qint64 step = std::min<qint64>(16, ms);
-        m_now += step;
         ms -= step;
-        QAnimationDriver::advance();
-        QCoreApplication::processEvents();
+        frame(step);
     }
 }
 
 void ManualClock::skip(qint64 ms)
 {
     QCoreApplication::processEvents();
+    frame(ms);
+}
+
+void ManualClock::frame(qint64 ms)
+{
     m_now += ms;
     QAnimationDriver::advance();
     QCoreApplication::processEvents();

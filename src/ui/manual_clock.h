@@ -23,6 +23,8 @@ public:
     qint64 elapsed() const override { return m_now - m_startedAt; }
 
 private:
+    // One frame `ms` long, and the events it causes.
+    void frame(qint64 ms);
     qint64 m_now = 0;
     qint64 m_startedAt = 0;
     // Keeps the driver running for the clock's whole life. Otherwise Qt
