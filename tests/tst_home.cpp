@@ -111,6 +111,39 @@ int glowBeside(QWidget *box)
     return sum;
 }
 
+// How much of a widget its paints cover, in its own pixels, summed.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget *w) { w->installEventFilter(this); }
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+                pixels += qint64(r.width()) * r.height();
+        return false;
+    }
+};
+
+// A widget of its own over the middle of the banner, raised over the
+// welcome box's content.
+QWidget *coverBanner(HomeScreen *home)
+{
+    auto *banner = home->findChild<TerminalWidget *>();
+    QWidget *column = home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"))->parentWidget();
+    auto *cover = new QWidget(column);
+    cover->setAutoFillBackground(true);
+    QPalette pal = cover->palette();
+    pal.setColor(QPalette::Window, Qt::darkBlue);
+    cover->setPalette(pal);
+    cover->setGeometry(QRect(banner->mapTo(column, QPoint(40, 0)), QSize(banner->width() - 80, banner->height())));
+    cover->show();
+    cover->raise();
+    return cover;
+}
+
 } // namespace
 
 class HomeTest : public QObject {
@@ -125,6 +158,7 @@ private Q_SLOTS:
     void bannerGlowPulsesAsDrawn();
     void screenMatchesAFullRepaintEveryFrame_data();
     void screenMatchesAFullRepaintEveryFrame();
+    void pageLeftIsNotPaintedAgainAsTheNextSlidesIn();
     void pressMarksAtOnceAndNavigatesLater();
     void twoPressesEachScheduleTheirOwnNavigation();
     void leavingDuringRevealCancelsTheRest();
@@ -285,6 +319,8 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // Left the moment its question changed, before a frame showed it.
     QTest::newRow("home slides in over a quiz changed a moment ago") << QSize(1280, 800) << 3000 << 40
                                                                    << QStringLiteral("back home changed");
+    QTest::newRow("the page beneath a slide raises a widget") << QSize(1280, 800) << 17500 << 40
+                                                             << QStringLiteral("to quiz, raises");
     QTest::newRow("the page beneath a slide hides an entry") << QSize(1280, 800) << 17500 << 40
                                                             << QStringLiteral("to quiz, hide");
     // A fade on a page at rest composes the picture of what fades; what
@@ -329,6 +365,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         QVERIFY(area && area->verticalScrollBar()->maximum() > 0);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
     }
+    QWidget *cover = nullptr; // raised over what it lies beneath once the page is left
     if (doing.startsWith(QLatin1String("back home"))) {
         t.router.go(QStringLiteral("/quiz"));
         t.clock.advance(doing.endsWith(QLatin1String("early")) ? 300 : 1000);
@@ -350,6 +387,11 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         t.router.go(QStringLiteral("/"));
         rain = t.router.currentScreen()->findChild<MatrixBackground *>();
     } else if (doing.startsWith(QLatin1String("to quiz"))) {
+        if (doing.endsWith(QLatin1String("raises"))) {
+            cover = coverBanner(t.home);
+            cover->lower();
+            t.clock.advance(16);
+        }
         t.router.go(QStringLiteral("/quiz"));
     } else if (doing.startsWith(QLatin1String("quiz next"))) {
         t.router.go(QStringLiteral("/quiz"));
@@ -397,18 +439,10 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             auto *welcome = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"));
             ui::Glow::set(welcome, ui::BoxShadow{QColor(0, 255, 0, 160), 20, 2, {}}, 8);
         }
-        if (doing == QLatin1String("cover") && f == 4) {
-            auto *banner = t.home->findChild<TerminalWidget *>();
-            QWidget *column = t.home->findChild<ui::Panel *>(QStringLiteral("welcomeSection"))->parentWidget();
-            auto *cover = new QWidget(column);
-            cover->setAutoFillBackground(true);
-            QPalette pal = cover->palette();
-            pal.setColor(QPalette::Window, Qt::darkBlue);
-            cover->setPalette(pal);
-            cover->setGeometry(QRect(banner->mapTo(column, QPoint(40, 0)), QSize(banner->width() - 80, banner->height())));
-            cover->show();
+        if (doing == QLatin1String("cover") && f == 4)
+            coverBanner(t.home);
+        if (cover && f == 4)
             cover->raise();
-        }
         if (doing.endsWith(QLatin1String("hide")) && f == 4) {
             t.home->missionButton(0)->hide();
             // The column closes up before the next frame, as in the loop.
@@ -482,6 +516,31 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     // The strips were painted directly, not left to the window.
     QVERIFY2(rain->stripFrames() - stripsBefore > frames / 2,
              qPrintable(QStringLiteral("%1 of %2 frames").arg(rain->stripFrames() - stripsBefore).arg(frames)));
+}
+
+// The home page is kept as a picture of what the window last showed: when
+// a mission is chosen, the page moving in is laid over that picture, not
+// over the whole home page painted again, however it came to show as it
+// does (the menu raised as it slid in, the chosen entry's mark shown).
+void HomeTest::pageLeftIsNotPaintedAgainAsTheNextSlidesIn()
+{
+    OpenHome t(QSize(1280, 800), kRevealed);
+    QVERIFY(QTest::qWaitForWindowExposed(&t.router));
+    t.clock.advance(100);
+    auto *content = t.home->findChild<QWidget *>(QStringLiteral("homeContent"));
+    QVERIFY(content);
+    QTest::keyClick(t.home, Qt::Key_1);
+    t.clock.advance(32); // the entry's mark shows
+    PaintedArea painted(content);
+    t.clock.advance(HomeScreen::kNavigateAfterMs);
+    QCOMPARE(t.router.location(), QStringLiteral("/quiz"));
+    t.clock.advance(100);
+    QVERIFY(t.router.isTransitioning());
+    // What changes as the page closes (its scroll bar, which shows that it
+    // is disabled) and what lies around the banner's glow, where the mark
+    // now shows: a small part of the page.
+    const qint64 page = qint64(content->width()) * content->height();
+    QVERIFY2(painted.pixels * 5 < page, qPrintable(QStringLiteral("%1 of %2").arg(painted.pixels).arg(page)));
 }
 
 void HomeTest::pressMarksAtOnceAndNavigatesLater()

@@ -9,7 +9,9 @@
 #include "ui/panel.h"
 
 #include <QBackingStore>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QScrollBar>
 #include <QChildEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -95,15 +97,27 @@ protected:
             // A change of state, as the page closes: the kit's widgets
             // tell what it changes in them (through update()), and draw no
             // enabled state; of Qt's own, the styled scroll bars show it.
-            if (qobject_cast<QAbstractSlider *>(watched))
+            if (qobject_cast<QAbstractSlider *>(watched) && static_cast<QWidget *>(watched)->isVisible())
                 staleAt(static_cast<QWidget *>(watched));
             return false;
         case QEvent::LayoutRequest:
             return false; // what a layout changes comes as moves and resizes
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            return false; // the Show or Hide that comes with it tells where
+        case QEvent::UpdateLater:
+            // A repaint asked for before the widget could take it (as it
+            // shows): within the widget.
+            if (watched->isWidgetType() && !static_cast<QWidget *>(watched)->isWindow()) {
+                staleAt(static_cast<QWidget *>(watched));
+                return false;
+            }
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        case QEvent::ZOrderChange: // raised or lowered among its siblings
             // Where it lies now and where it lay (a glow around it, which
             // its parent paints, tells of itself).
             if (watched->isWidgetType() && watched != m_layer->m_widget &&
@@ -115,6 +129,7 @@ protected:
                 else if (event->type() == QEvent::Resize)
                     was.setSize(static_cast<QResizeEvent *>(event)->oldSize());
                 staleAround(w, was);
+                staleScrollBarsAround(w);
                 return false;
             }
             break;
@@ -133,6 +148,21 @@ private:
         QWidget *parent = w->parentWidget();
         const QRegion area = QRegion(w->geometry()) | QRegion(was);
         m_layer->markStale(reachOf(parent, area).translated(parent->mapTo(m_layer->m_widget, QPoint())));
+    }
+
+    // A scroll area's bars show how its content stands, and repaint
+    // themselves, untold, as it moves or changes its size.
+    void staleScrollBarsAround(QWidget *w)
+    {
+        for (QWidget *a = w->parentWidget(); a; a = a->parentWidget()) {
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(a))
+                for (QWidget *bar : {static_cast<QWidget *>(area->verticalScrollBar()),
+                                     static_cast<QWidget *>(area->horizontalScrollBar())})
+                    if (bar->isVisible())
+                        staleAt(bar);
+            if (a == m_layer->m_widget)
+                break;
+        }
     }
 
     void staleAt(QWidget *w)
