@@ -310,11 +310,20 @@ void LayerEffect::compose(QPainter &p, const QRect &area) const
     const int rows = deviceBandRowsFor(p);
     const InDevicePixels device(p);
     const QRect pixels = device.map(area);
-    p.setOpacity(p.opacity() * m_opacity);
+    const double opacity = p.opacity();
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setOpacity(opacity * m_opacity);
+    // A widget that paints all of itself opaque has a picture of opaque
+    // pixels: laid at full opacity, it is copied, not blended.
+    if (p.opacity() >= 1 && mode == QPainter::CompositionMode_SourceOver &&
+        m_widget->testAttribute(Qt::WA_OpaquePaintEvent))
+        p.setCompositionMode(QPainter::CompositionMode_Source);
     forEachBand(pixels, {}, rows, [&](int y, int h) {
         const QRect band(pixels.left(), pixels.top() + y, pixels.width(), h);
         p.drawImage(band, m_image, band.translated(-device.origin()));
     });
+    p.setCompositionMode(mode);
+    p.setOpacity(opacity);
 }
 
 bool LayerEffect::measureStack(Stack &s, const QRect &keep) const
