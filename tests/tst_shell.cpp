@@ -66,6 +66,7 @@ private Q_SLOTS:
     void unknownLocationShowsNotFound();
     void goingToTheShownLocationChangesNothing();
     void navigationEndsWithOnePageAndOldScreenDestroyed();
+    void pageComesToRestInOneRepaintBeforeThePageBeneathGoes();
     void returnToTerminalGoesHome();
     void errorScreenWithoutTextHasNoDebugBox();
     void longErrorTextWrapsInsideMargins_data();
@@ -280,6 +281,53 @@ void ShellTest::navigationEndsWithOnePageAndOldScreenDestroyed()
     QVERIFY(!router.isTransitioning());
     QCOMPARE(router.pagesOnScreen(), 1);
     QVERIFY(!old);
+}
+
+namespace {
+// Counts the paints reaching a widget, and whether `alive` stood at each.
+class RestPaints : public QObject {
+public:
+    RestPaints(QWidget *w, QPointer<QWidget> &alive) : m_alive(alive) { w->installEventFilter(this); }
+    int paints = 0;
+    int whileAlive = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            whileAlive += !m_alive.isNull();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> &m_alive;
+};
+} // namespace
+
+// As it comes to rest the page paints itself again, once: that frame shows
+// before the page it covered is taken apart (as slow as a frame), and
+// taking it apart repaints nothing.
+void ShellTest::pageComesToRestInOneRepaintBeforeThePageBeneathGoes()
+{
+    ManualClock clock;
+    Router router(QStringLiteral("/"));
+    router.resize(800, 600);
+    router.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&router));
+    clock.advance(1000);
+    router.go(QStringLiteral("/calculator"));
+    QPointer<QWidget> covered = router.findChild<QWidget *>(QStringLiteral("page:/"));
+    QVERIFY(covered);
+    std::unique_ptr<RestPaints> counter;
+    connect(&router, &Router::transitionFinished, this,
+            [&] { counter = std::make_unique<RestPaints>(router.currentScreen(), covered); });
+    clock.advance(AppRouter::kEnterMs + 100);
+    QVERIFY(counter);
+    QVERIFY(!covered);
+    QCOMPARE(counter->paints, 1);
+    QCOMPARE(counter->whileAlive, 1);
 }
 
 void ShellTest::returnToTerminalGoesHome()

@@ -20,6 +20,7 @@
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
@@ -312,6 +313,7 @@ void Router::go(const QString &requested)
     const QString location = AppRouter::normalise(requested);
     if (!m_stack.empty() && m_stack.back().key == location)
         return; // already shown: nothing changes
+    dropLeft();
     for (Page &p : m_stack) {
         const bool resting = !p.clock && m_covered.empty();
         if (p.clock)
@@ -374,14 +376,38 @@ void Router::go(const QString &requested)
 
 void Router::settle()
 {
+    // Taking a page apart costs as much as a frame: the covered pages are
+    // hidden now, which repaints nothing that the page on top does not
+    // repaint as it comes to rest, and go once that has shown.
     for (Page &p : m_covered)
-        delete p.frame.data();
+        if (p.frame) {
+            p.frame->hide();
+            m_left.push_back(p.frame);
+        }
+    m_covered.clear();
+    if (!m_left.empty())
+        QTimer::singleShot(0, this, [this] {
+            QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+            dropLeft();
+        });
+    Q_EMIT transitionFinished();
+}
+
+void Router::dropLeft()
+{
+    if (m_left.empty())
+        return;
+    for (const QPointer<QWidget> &frame : m_left) {
+        // Taken out of the window first: deleted in it, even hidden, it
+        // has the window repaint all it covered.
+        if (frame)
+            frame->setParent(nullptr);
+        delete frame.data();
+    }
+    m_left.clear();
     // Shapes cached for the pages just closed would only wait to be evicted:
     // memory holds the shown page's alone.
-    if (!m_covered.empty())
-        QPixmapCache::clear();
-    m_covered.clear();
-    Q_EMIT transitionFinished();
+    QPixmapCache::clear();
 }
 
 void Router::resizeEvent(QResizeEvent *)

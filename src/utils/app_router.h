@@ -50,9 +50,11 @@ private:
     Page buildPage(const QString &location, double t);
     void applyFrame(Page &page);
     void settle();
+    void dropLeft();
 
     std::vector<Page> m_stack;   // the logical stack (one page)
     std::vector<Page> m_covered; // pages leaving once the top has entered
+    std::vector<QPointer<QWidget>> m_left; // covered pages, deleted once the top shows at rest
 };
 
 // The route table, the page transition and the navigation helpers.
