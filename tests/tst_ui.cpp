@@ -1,5 +1,6 @@
 // Drawing primitives shared by every screen.
 #include "render/bands.h"
+#include "render/layer.h"
 #include "render/blend.h"
 #include "render/picture_memory.h"
 #include "render/pixel_grid.h"
@@ -9,6 +10,7 @@
 #include "ui/text.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBackingStore>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QPixmapCache>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void pictureCopiesShowWhatTheWindowShows_data();
     void pictureCopiesShowWhatTheWindowShows();
     void pictureMemoryIsKeptWithinBounds();
+    void disablingAHeldPageRepaintsOnlyWhatItChanges();
     void picturesMadeReadyAheadAreMappedIn();
     void frameClockShowsTheFirstStepWithinAFrame();
 };
@@ -67,6 +70,32 @@ QImage canvas(double dpr, QSize size = QSize(120, 90))
         p.fillRect(QRect(0, y, size.width(), 3), QColor(0, 40 + y % 200, 0));
     return img;
 }
+
+// Paints itself in one colour, keeping where it painted; one that shows its
+// enabled state (green, grey once disabled) tells the picture around it,
+// as the kit's widgets tell their changes.
+class Swatch : public QWidget {
+public:
+    Swatch(QWidget *parent, bool showsEnabled) : QWidget(parent), m_showsEnabled(showsEnabled) {}
+    QRegion painted; // since last cleared
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        painted += e->region();
+        QPainter(this).fillRect(rect(), !m_showsEnabled ? QColor(Qt::blue) : isEnabled() ? QColor(Qt::green)
+                                                                                           : QColor(Qt::gray));
+    }
+    void changeEvent(QEvent *e) override
+    {
+        if (e->type() == QEvent::EnabledChange && m_showsEnabled)
+            render::update(this);
+        QWidget::changeEvent(e);
+    }
+
+private:
+    bool m_showsEnabled;
+};
 
 // The intervals of the timers `o` has set, shortest first; a coarse
 // timer, which may fire 5 % off, counts as negative.
@@ -481,6 +510,40 @@ void UiTest::pictureCopiesShowWhatTheWindowShows_data()
     QTest::newRow("premultiplied, a window") << int(QImage::Format_ARGB32_Premultiplied) << QSize(1300, 900);
     QTest::newRow("no alpha, a window") << int(QImage::Format_RGB32) << QSize(1300, 900);
     QTest::newRow("16 bits") << int(QImage::Format_RGB16) << QSize(1300, 900);
+}
+
+// A page is disabled as it closes, its content held as a picture over a
+// ground that paints itself: the window shows what that changed at once,
+// and nothing else is painted again.
+void UiTest::disablingAHeldPageRepaintsOnlyWhatItChanges()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *page = new QWidget(&window);
+    page->setGeometry(window.rect());
+    auto *ground = new Swatch(page, false);
+    ground->setGeometry(page->rect());
+    auto *content = new QWidget(page);
+    content->setGeometry(page->rect());
+    auto *shows = new Swatch(content, true);
+    shows->setGeometry(0, 0, 100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    (new render::LayerEffect(content))->setHeld(true);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    const auto shown = [&window](QPoint at) {
+        return static_cast<QImage *>(window.backingStore()->paintDevice())->pixelColor(at * window.devicePixelRatioF());
+    };
+    QCOMPARE(shown(QPoint(50, 50)), QColor(Qt::green));
+    ground->painted = QRegion();
+
+    render::disableQuietly(page);
+    QVERIFY(!shows->isEnabled() && !ground->isEnabled());
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    QCOMPARE(shown(QPoint(50, 50)), QColor(Qt::gray));
+    QCOMPARE(shown(QPoint(150, 50)), QColor(Qt::blue));
+    // Beneath what changed, and there only.
+    QCOMPARE(ground->painted, QRegion(shows->geometry()));
 }
 
 void UiTest::pictureCopiesShowWhatTheWindowShows()

@@ -661,6 +661,36 @@ QImage shownPixels(QWidget *w)
     return shown;
 }
 
+void disableQuietly(QWidget *w)
+{
+    struct Held {
+        QPointer<LayerEffect> layer;
+        QRegion stale;
+    };
+    std::vector<Held> held;
+    for (LayerEffect *layer : w->findChildren<LayerEffect *>())
+        if (layer->isHeld())
+            held.push_back({layer, layer->staleArea()});
+    QList<QWidget *> all = w->findChildren<QWidget *>();
+    all.prepend(w);
+    std::vector<QPointer<QWidget>> quiet;
+    for (QWidget *c : all)
+        if (!c->testAttribute(Qt::WA_UpdatesDisabled)) {
+            // Set as such, not through setUpdatesEnabled, whose undoing
+            // repaints every widget again.
+            c->setAttribute(Qt::WA_UpdatesDisabled);
+            quiet.emplace_back(c);
+        }
+    w->setEnabled(false);
+    for (const QPointer<QWidget> &c : quiet)
+        if (c)
+            c->setAttribute(Qt::WA_UpdatesDisabled, false);
+    for (const Held &h : held)
+        if (h.layer && h.layer->isHeld())
+            if (const QRegion fresh = h.layer->staleArea() - h.stale; !fresh.isEmpty())
+                h.layer->widget()->update(fresh);
+}
+
 void repaint(QWidget *w, const QRegion &area, const QWidget *glowOf)
 {
     const QRegion reach = reachOf(w, area & w->rect());

@@ -67,6 +67,8 @@ public:
     void holdAsShown(const QImage &shown);
     // While held: `area` (the widget's coordinates) changed, how is not known.
     void markStale(const QRegion &area);
+    // While held: what changed, how is not known, since it was last rendered.
+    QRegion staleArea() const { return m_stale; }
 
     // Who paints the widget's changes straight into the window, when it
     // can: given an area (widget coordinates) that changed, it returns
@@ -170,6 +172,12 @@ private:
 // screen, partly hidden or covered, inside a fade, or off the pixel grid.
 // What the window had yet to repaint is repainted first.
 QImage shownPixels(QWidget *w);
+
+// Disables `w` and all in it, repainting only what that changes on screen:
+// what the pictures held in it heard changed (the focus leaving, a styled
+// slider's look), where disabling would have every widget ask for a repaint
+// of all of itself. The program's own widgets draw no enabled state.
+void disableQuietly(QWidget *w);
 
 // Asks for `area` (in w's coordinates) to be repainted: by the direct
 // painter of a picture `w` lies in, when it takes it, else by w->update.

@@ -340,7 +340,7 @@ void Router::go(const QString &requested)
                 layer->setHeld(true);
             // Closed: it only stays to be covered. After it is held, which
             // then hears of what closing changes (the focus leaving it).
-            p.frame->setEnabled(false);
+            render::disableQuietly(p.frame);
         }
         m_covered.push_back(p);
     }
