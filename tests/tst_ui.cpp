@@ -1,5 +1,6 @@
 // Drawing primitives shared by every screen.
 #include "render/bands.h"
+#include "render/direct_pass.h"
 #include "render/layer.h"
 #include "render/blend.h"
 #include "render/picture_memory.h"
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void pictureCopiesShowWhatTheWindowShows();
     void pictureMemoryIsKeptWithinBounds();
     void disablingAHeldPageRepaintsOnlyWhatItChanges();
+    void coveredSurfaceLeavesItsChangesToTheWindowsPass();
     void picturesMadeReadyAheadAreMappedIn();
     void frameClockShowsTheFirstStepWithinAFrame();
 };
@@ -78,11 +80,13 @@ class Swatch : public QWidget {
 public:
     Swatch(QWidget *parent, bool showsEnabled) : QWidget(parent), m_showsEnabled(showsEnabled) {}
     QRegion painted; // since last cleared
+    int paints = 0;  // since last cleared
 
 protected:
     void paintEvent(QPaintEvent *e) override
     {
         painted += e->region();
+        ++paints;
         QPainter(this).fillRect(rect(), !m_showsEnabled ? QColor(Qt::blue) : isEnabled() ? QColor(Qt::green)
                                                                                            : QColor(Qt::gray));
     }
@@ -515,6 +519,48 @@ void UiTest::pictureCopiesShowWhatTheWindowShows_data()
 // A page is disabled as it closes, its content held as a picture over a
 // ground that paints itself: the window shows what that changed at once,
 // and nothing else is painted again.
+// A surface that paints its changes into the window itself leaves them,
+// while something lies over it (a page moving in), to the window's pass of
+// the same frame: a repaint asked for before them in the frame takes them
+// in, and nothing is sent again on its own with the surface a step behind.
+void UiTest::coveredSurfaceLeavesItsChangesToTheWindowsPass()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *surface = new Swatch(&window, false);
+    surface->setGeometry(window.rect());
+    auto *pass = new render::DirectPass(
+        surface, {[](QImage &target, QPoint origin, double, const QRect &pixels) {
+                      render::fillOpaque(target, pixels.translated(origin), qRgb(0, 0, 255));
+                  },
+                  [](QPainter &p, const QRect &area) { p.fillRect(area, Qt::blue); }});
+    auto *cover = new Swatch(&window, false);
+    cover->setGeometry(100, 0, 100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    surface->painted = QRegion();
+    surface->paints = 0;
+    // A frame: the page over the surface moves, then the surface's strips.
+    // One pass paints the surface once: the strips and beneath the cover.
+    cover->update();
+    pass->add(QRect(10, 10, 20, 20));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(surface->painted.contains(QRect(10, 10, 20, 20)));
+    QCOMPARE(surface->paints, 1);
+    QCOMPARE(pass->frames(), 0);
+
+    // Uncovered, it paints them itself, with no pass of the window's.
+    cover->hide();
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    surface->paints = 0;
+    pass->add(QRect(10, 10, 20, 20));
+    QCoreApplication::processEvents();
+    QCOMPARE(pass->frames(), 1);
+    QCOMPARE(surface->paints, 0);
+}
+
 void UiTest::disablingAHeldPageRepaintsOnlyWhatItChanges()
 {
     QWidget window;

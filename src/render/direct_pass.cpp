@@ -38,7 +38,7 @@ void DirectPass::setContent(QWidget *content)
     // Changes inside the content (typing, a pulsing glow) come with the
     // next areas: one pass paints both, the window's own stays idle.
     m_layer->setDirectPainter([this](const QRegion &area) {
-        if (!m_surface->isVisible() || m_content->geometry() != m_surface->rect())
+        if (!m_surface->isVisible() || m_content->geometry() != m_surface->rect() || blocked())
             return false;
         m_pendingContent += area;
         schedule();
@@ -49,6 +49,14 @@ void DirectPass::setContent(QWidget *content)
 void DirectPass::add(const QRect &area)
 {
     if (const QRect r = area & m_surface->rect(); !r.isEmpty()) {
+        if (blocked()) {
+            // Left to the window's pass of this same frame, which comes
+            // after the animations: a repaint of its own later would be a
+            // second frame sent, the first showing the surface a step late.
+            changed(m_surface, r);
+            m_surface->update(r);
+            return;
+        }
         m_pending.push_back(r);
         // Painted once this frame's animations have all moved, from the
         // posted events that follow them (after the window's own pass, if
@@ -128,27 +136,26 @@ void DirectPass::mergeOverlapping(std::vector<QRect> &rects)
     }
 }
 
-bool DirectPass::paint()
+bool DirectPass::blocked() const
 {
-    QWidget *surface = m_surface;
+    const QWidget *surface = m_surface;
     if (!surface->updatesEnabled() || !surface->isVisible())
-        return false;
-    QWidget *win = surface->window();
-    QWindow *handle = win->windowHandle();
-    QBackingStore *store = win->backingStore();
-    if (!handle || !handle->isExposed() || !store)
-        return false;
+        return true;
+    const QWidget *win = surface->window();
+    const QWindow *handle = win->windowHandle();
+    if (!handle || !handle->isExposed() || !win->backingStore())
+        return true;
     // Only where the window's own pass would paint the same: nothing over
     // the surface but its content, nothing above it faded or moving as one
     // picture (a page transition), the whole surface inside every parent.
     for (const QWidget *w = surface; w; w = w->parentWidget()) {
         if (w->graphicsEffect())
-            return false;
+            return true;
         const QWidget *parent = w->parentWidget();
         if (w == win || !parent)
             break;
         if (!parent->rect().contains(w->geometry()))
-            return false;
+            return true;
         bool above = false;
         for (const QObject *o : parent->children()) {
             if (o == w) {
@@ -159,9 +166,20 @@ bool DirectPass::paint()
                 continue;
             const auto *sibling = static_cast<const QWidget *>(o);
             if (!sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(w->geometry()))
-                return false;
+                return true;
         }
     }
+    return false;
+}
+
+bool DirectPass::paint()
+{
+    if (blocked())
+        return false;
+    QWidget *surface = m_surface;
+    QWidget *win = surface->window();
+    QWindow *handle = win->windowHandle();
+    QBackingStore *store = win->backingStore();
     const double dpr = win->devicePixelRatioF();
     const bool content = m_content && m_content->isVisible();
     const QPoint offset = surface->mapTo(win, QPoint());

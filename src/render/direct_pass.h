@@ -49,6 +49,10 @@ protected:
 
 private:
     void schedule();
+    // Whether the window's own pass would paint something else over the
+    // surface now (a page moving over it or with it, a fade, a sibling on
+    // top): its changes are then left to that pass.
+    bool blocked() const;
     bool paint();
     static void mergeOverlapping(std::vector<QRect> &rects);
     QRect contentInk() const;
