@@ -159,6 +159,8 @@ private Q_SLOTS:
     void screenMatchesAFullRepaintEveryFrame_data();
     void screenMatchesAFullRepaintEveryFrame();
     void pageLeftIsNotPaintedAgainAsTheNextSlidesIn();
+    void slidingPagesArePaintedOnce_data();
+    void slidingPagesArePaintedOnce();
     void pressMarksAtOnceAndNavigatesLater();
     void twoPressesEachScheduleTheirOwnNavigation();
     void leavingDuringRevealCancelsTheRest();
@@ -532,6 +534,11 @@ void HomeTest::pageLeftIsNotPaintedAgainAsTheNextSlidesIn()
     QTest::keyClick(t.home, Qt::Key_1);
     t.clock.advance(32); // the entry's mark shows
     PaintedArea painted(content);
+    PaintedArea ground(t.home); // beneath the content: the rain
+    // As the event loop may, before the first frame of the slide: what was
+    // let go (the step that waited to navigate) is deleted.
+    connect(&t.router, &Router::locationChanged, this,
+            [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     t.clock.advance(HomeScreen::kNavigateAfterMs);
     QCOMPARE(t.router.location(), QStringLiteral("/quiz"));
     t.clock.advance(100);
@@ -541,6 +548,55 @@ void HomeTest::pageLeftIsNotPaintedAgainAsTheNextSlidesIn()
     // now shows: a small part of the page.
     const qint64 page = qint64(content->width()) * content->height();
     QVERIFY2(painted.pixels * 5 < page, qPrintable(QStringLiteral("%1 of %2").arg(painted.pixels).arg(page)));
+    // The page with its rain is held as the window showed it: what the
+    // rain changes is painted, and nothing that only finishes its work
+    // (a step of an animation going) paints it all again.
+    QVERIFY2(ground.pixels * 5 < page, qPrintable(QStringLiteral("%1 of %2").arg(ground.pixels).arg(page)));
+}
+
+void HomeTest::slidingPagesArePaintedOnce_data()
+{
+    QTest::addColumn<bool>("backHome");
+    QTest::addColumn<QString>("watched");
+    QTest::addColumn<double>("most"); // painted over the slide, in areas of the page
+    // The quiz fades its content in as it moves in: the page's picture
+    // keeps all but the content and lays the content over it at each step,
+    // so each strip of the page is rendered as it comes into view, and all
+    // of the content once more as its fade ends. Rendered whole at every
+    // step, it paints 13 areas.
+    QTest::newRow("the quiz moving in") << false << QStringLiteral("QuizScreen") << 3.0;
+    // Home beneath it is laid from its picture, and only its rain repaints
+    // (its parts painted again at every step: 11 areas).
+    QTest::newRow("home beneath the quiz") << false << QStringLiteral("HomeScreen") << 2.0;
+    // Home fades its welcome in as it moves in, over its rain (19 areas
+    // rendered whole at every step).
+    QTest::newRow("home moving in") << true << QStringLiteral("HomeScreen") << 3.0;
+}
+
+// A page moving in, and the page beneath it, are composed from pictures at
+// each step of a slide, not painted again.
+void HomeTest::slidingPagesArePaintedOnce()
+{
+    QFETCH(bool, backHome);
+    QFETCH(QString, watched);
+    QFETCH(double, most);
+    OpenHome t(QSize(1280, 800), kRevealed, 20241217);
+    QVERIFY(QTest::qWaitForWindowExposed(&t.router));
+    if (backHome) {
+        t.router.go(QStringLiteral("/quiz"));
+        t.clock.advance(1000);
+    }
+    t.router.go(backHome ? QStringLiteral("/") : QStringLiteral("/quiz"));
+    QWidget *page = nullptr;
+    for (QWidget *w : t.router.findChildren<QWidget *>())
+        if (QLatin1String(w->metaObject()->className()) == watched && w->isVisible())
+            page = w;
+    QVERIFY(page);
+    PaintedArea painted(page);
+    t.clock.advance(AppRouter::kEnterMs - 16);
+    QVERIFY(t.router.isTransitioning());
+    const double areas = double(painted.pixels) / (qint64(page->width()) * page->height());
+    QVERIFY2(areas <= most, qPrintable(QString::number(areas)));
 }
 
 void HomeTest::pressMarksAtOnceAndNavigatesLater()

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void glowLandsAlikeWhereverItsPictureStarts();
     void directBlendEqualsThePainter_data();
     void directBlendEqualsThePainter();
+    void fadingPartBlendEqualsThePainter_data();
+    void fadingPartBlendEqualsThePainter();
     void textHeightFollowsEveryWidthAskedInTurn();
     void pictureCopiesShowWhatTheWindowShows_data();
     void pictureCopiesShowWhatTheWindowShows();
@@ -486,6 +488,71 @@ QTEST_MAIN(UiTest)
 // Layout passes ask a wrapped text for its height at several widths in turn;
 // every answer, however often a width comes back, is the height a text
 // laid out only at that width has.
+void UiTest::fadingPartBlendEqualsThePainter_data()
+{
+    QTest::addColumn<double>("partOpacity");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<QImage::Format>("targetFormat");
+    QTest::addColumn<int>("width"); // of the area laid
+    QTest::newRow("halfway") << 0.5 << 0.5 << QImage::Format_RGB32 << 40;
+    // The engine keeps an opacity in whole 256ths, cut off, not rounded.
+    QTest::newRow("between 256ths") << 0.40516 << 0.94475 << QImage::Format_RGB32 << 40;
+    QTest::newRow("just under a 256th") << 0.0039 << 0.9999 << QImage::Format_RGB32 << 40;
+    QTest::newRow("the part not yet showing") << 0.0 << 0.7 << QImage::Format_RGB32 << 40;
+    QTest::newRow("the whole opaque") << 0.3 << 1.0 << QImage::Format_RGB32 << 40;
+    QTest::newRow("both opaque") << 1.0 << 1.0 << QImage::Format_RGB32 << 40;
+    QTest::newRow("premultiplied target") << 0.25 << 0.6 << QImage::Format_ARGB32_Premultiplied << 40;
+    // A vector's worth and its tail.
+    QTest::newRow("narrow, odd") << 0.8 << 0.35 << QImage::Format_RGB32 << 7;
+}
+
+// A picture with a part fading inside it, laid in one pass, gives the
+// pixels that the painter gives drawing the part over the rest at its
+// opacity and then the whole at its own.
+void UiTest::fadingPartBlendEqualsThePainter()
+{
+    QFETCH(double, partOpacity);
+    QFETCH(double, opacity);
+    QFETCH(QImage::Format, targetFormat);
+    QFETCH(int, width);
+    quint32 seed = 4242;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    // The part: clear, opaque and translucent pixels; the rest: a page's
+    // ground, opaque, with translucent marks on it; the target: opaque.
+    const auto pixels = [&](QSize size, int clearEvery, bool opaque) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const quint32 r = next();
+                const int a = opaque ? 255 : (r >> 24) % clearEvery == 0 ? 0 : (r >> 24) % 3 == 0 ? 255 : int(r >> 24);
+                auto c = [&](int shift) { return a == 0 ? 0 : int((r >> shift) & 0xff) % (a + 1); };
+                img.setPixel(x, y, qRgba(c(0), c(8), c(16), a));
+            }
+        return img;
+    };
+    const QImage part = pixels(QSize(50, 30), 4, false);
+    const QImage beneath = pixels(QSize(60, 40), 1, true);
+    QImage target = pixels(QSize(70, 50), 1, true).convertToFormat(targetFormat);
+    const QRect from(3, 4, width, 25);  // of the picture
+    const QPoint partAt(6, 1);          // the part's pixel at from's top-left
+    const QPoint at(11, 9);             // in the target
+    QImage whole = beneath.copy();
+    {
+        QPainter p(&whole);
+        p.setOpacity(partOpacity);
+        p.drawImage(QRect(from.topLeft(), from.size()), part, QRect(partAt, from.size()));
+    }
+    QImage expected = target.copy();
+    {
+        QPainter p(&expected);
+        p.setOpacity(opacity);
+        p.drawImage(QRect(at, from.size()), whole, from);
+    }
+    render::blendWithFadingPart(target, at, beneath, from, part, partAt, render::constAlpha(partOpacity),
+                                render::constAlpha(opacity));
+    QCOMPARE(target, expected);
+}
+
 void UiTest::textHeightFollowsEveryWidthAskedInTurn()
 {
     const QString words = QStringLiteral("Every piece of plastic ever made still exists in some form, "

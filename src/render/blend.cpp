@@ -26,6 +26,18 @@ inline quint32 byteMul(quint32 x, quint32 a)
 }
 
 #if defined(__SSE2__)
+// byteMul() of four pixels by one alpha, held in every 16-bit lane.
+inline __m128i mul4(__m128i x, __m128i a)
+{
+    const __m128i rbMask = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(x, 8), a);
+    __m128i rb = _mm_mullo_epi16(_mm_and_si128(x, rbMask), a);
+    ag = _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half);
+    rb = _mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half);
+    return _mm_or_si128(_mm_andnot_si128(rbMask, ag), _mm_srli_epi16(rb, 8));
+}
+
 // Source-over of four premultiplied pixels (held in a vector) onto four.
 inline __m128i over4(__m128i s, __m128i d)
 {
@@ -61,6 +73,16 @@ inline uint8x16_t over4(uint8x16_t s, uint8x16_t d)
     hi = vsraq_n_u16(hi, hi, 8);
     // (… + 0x80) >> 8, narrowed back to bytes.
     return vaddq_u8(s, vrshrn_high_n_u16(vrshrn_n_u16(lo, 8), hi, 8));
+}
+
+// byteMul() of four pixels by one alpha.
+inline uint8x16_t mul4(uint8x16_t x, uint8x8_t a)
+{
+    uint16x8_t lo = vmull_u8(vget_low_u8(x), a);
+    uint16x8_t hi = vmull_u8(vget_high_u8(x), a);
+    lo = vsraq_n_u16(lo, lo, 8);
+    hi = vsraq_n_u16(hi, hi, 8);
+    return vrshrn_high_n_u16(vrshrn_n_u16(lo, 8), hi, 8);
 }
 
 // The same on two pixels, for the tail of a narrow strip.
@@ -132,6 +154,46 @@ void overRow(quint32 *dst, const quint32 *src, int n)
     }
 }
 
+// One row of blendWithFadingPart: q = part at partAlpha over beneath, then
+// q at alpha over dst, each step rounded as the raster engine's blend.
+void fadingPartRow(quint32 *dst, const quint32 *beneath, const quint32 *part, int n, quint32 partAlpha,
+                   quint32 alpha)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pa = _mm_set1_epi16(short(partAlpha)), wa = _mm_set1_epi16(short(alpha));
+    for (; i + 4 <= n; i += 4) {
+        __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(beneath + i));
+        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i *>(part + i));
+        if (partAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(f, zero)) != 0xffff)
+            q = over4(mul4(f, pa), q);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), over4(alpha == 255 ? q : mul4(q, wa), d));
+    }
+#elif defined(__aarch64__)
+    const uint8x8_t pa = vdup_n_u8(uint8_t(partAlpha)), wa = vdup_n_u8(uint8_t(alpha));
+    for (; i + 4 <= n; i += 4) {
+        uint8x16_t q = vreinterpretq_u8_u32(vld1q_u32(beneath + i));
+        const uint32x4_t f = vld1q_u32(part + i);
+        if (partAlpha && vmaxvq_u32(f) != 0)
+            q = over4(mul4(vreinterpretq_u8_u32(f), pa), q);
+        const uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(dst + i));
+        vst1q_u32(dst + i, vreinterpretq_u32_u8(over4(alpha == 255 ? q : mul4(q, wa), d)));
+    }
+#endif
+    for (; i < n; ++i) {
+        quint32 q = beneath[i];
+        if (partAlpha && part[i]) {
+            const quint32 f = byteMul(part[i], partAlpha);
+            q = f + byteMul(q, 255 - (f >> 24));
+        }
+        if (alpha != 255)
+            q = byteMul(q, alpha);
+        dst[i] = q + byteMul(dst[i], 255 - (q >> 24));
+    }
+}
+
 // Clips a transfer of `from` (source pixels) to `at` (target pixels) to
 // both images; false when nothing is left.
 bool clipTransfer(const QImage &source, QRect &from, QPoint &at, const QImage &target)
@@ -194,6 +256,38 @@ void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &fro
     transferRows(target, at, source, from, [](uchar *to, const uchar *row, int n) {
         overRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row), n);
     });
+}
+
+int constAlpha(double opacity)
+{
+    // The engine keeps an opacity in whole 256ths, cut off, and blends in
+    // 255ths.
+    const int in256 = std::clamp(int(opacity * 256), 0, 256);
+    return (in256 * 255) >> 8;
+}
+
+void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage &part,
+                         QPoint partAt, int partAlpha, int alpha)
+{
+    if (alpha <= 0)
+        return;
+    const QPoint toPart = partAt - from.topLeft();
+    QRect src = from;
+    QPoint dst = at;
+    if (!clipTransfer(beneath, src, dst, target))
+        return;
+    const QRect inPart = src.translated(toPart);
+    if (!part.rect().contains(inPart))
+        return;
+    const qsizetype toStride = target.bytesPerLine(), fromStride = beneath.bytesPerLine(),
+                    partStride = part.bytesPerLine();
+    uchar *to = target.bits() + dst.y() * toStride + dst.x() * 4;
+    const uchar *row = beneath.constBits() + src.top() * fromStride + src.left() * 4;
+    const uchar *partRow = part.constBits() + inPart.top() * partStride + inPart.left() * 4;
+    for (int y = 0; y < src.height(); ++y, to += toStride, row += fromStride, partRow += partStride)
+        fadingPartRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row),
+                      reinterpret_cast<const quint32 *>(partRow), src.width(), quint32(partAlpha),
+                      quint32(std::min(alpha, 255)));
 }
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)

@@ -23,6 +23,19 @@ void fillOpaque(QImage &target, const QRect &area, QRgb color);
 // (source-over, as QPainter draws a premultiplied image at full opacity).
 void blendOver(QImage &target, QPoint at, const QImage &source, const QRect &from);
 
+// The constant alpha (0 to 255) the raster engine blends an image with at
+// painter opacity `opacity`.
+int constAlpha(double opacity);
+
+// Lays, with its top-left at `at` in `target`, the `from` area of a picture
+// whose part fades within it: `beneath` is the picture without the part,
+// `part` the part's own picture (`partAt` its pixel at from's top-left),
+// laid over it at `partAlpha`, and the whole at `alpha` over the target;
+// both alphas as constAlpha gives them. The same as painting the picture
+// whole, then laying it, in one pass; `part` must hold all of the area.
+void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage &part,
+                         QPoint partAt, int partAlpha, int alpha);
+
 // Makes `area` of `target` transparent.
 void clearPixels(QImage &target, const QRect &area);
 

@@ -22,6 +22,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace render {
 
@@ -102,6 +104,14 @@ protected:
             return false;
         case QEvent::LayoutRequest:
             return false; // what a layout changes comes as moves and resizes
+        case QEvent::DeferredDelete:
+            if (!watched->isWidgetType())
+                return false; // a helper going (a finished step of an animation)
+            break;
+        case QEvent::ChildRemoved:
+            if (!static_cast<QChildEvent *>(event)->child()->isWidgetType())
+                return false;
+            break;
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
             return false; // the Show or Hide that comes with it tells where
@@ -197,24 +207,35 @@ void LayerEffect::setHeld(bool held)
     } else {
         delete m_watch; // removes itself from all it watched
         m_watch = nullptr;
+        m_split = nullptr; // rendered whole at every repaint from now on
+        m_splitArea = QRect();
     }
     // Whatever changed before it was held is not known.
     m_stale = QRegion(m_widget->rect());
     m_changed = QRegion();
 }
 
-void LayerEffect::holdAsShown(const QImage &shown)
+void LayerEffect::holdAsShown()
 {
     setHeld(true);
-    const double dpr = shown.devicePixelRatio();
-    const QSize pixels = picturePixels(m_widget->size(), dpr);
-    if (shown.isNull() || shown.size() != pixels || shown.format() != QImage::Format_ARGB32_Premultiplied)
-        return;
-    m_image = shown;
     invalidate();
     m_valid = QRegion(m_widget->rect());
     m_whole = true;
     m_stale = QRegion();
+    m_awaitingShown = true;
+}
+
+void LayerEffect::takeShown(const QImage &shown)
+{
+    if (!m_awaitingShown)
+        return;
+    m_awaitingShown = false;
+    const QSize pixels = picturePixels(m_widget->size(), shown.devicePixelRatio());
+    if (shown.isNull() || shown.size() != pixels || shown.format() != QImage::Format_ARGB32_Premultiplied) {
+        invalidate(); // rendered as it is when next shown
+        return;
+    }
+    m_image = shown;
 }
 
 void LayerEffect::setOpacity(double opacity)
@@ -225,9 +246,15 @@ void LayerEffect::setOpacity(double opacity)
     m_opacity = opacity;
     if (m_opacity >= 1)
         m_faded = QImage(); // only a fade inside another one draws through it
-    // A picture around this one shows it at its new opacity.
-    if (QWidget *parent = m_widget->parentWidget())
-        changed(parent, m_widget->geometry());
+    // A picture around this one shows it at its new opacity; one that lays
+    // this one over the rest itself has nothing to render again.
+    if (QWidget *parent = m_widget->parentWidget()) {
+        const QRegion area = reachOf(parent, m_widget->geometry() & parent->rect());
+        for (QWidget *a = parent; a && !a->isWindow(); a = a->parentWidget())
+            if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect());
+                layer && layer->isHeld() && layer->m_split != this)
+                layer->markStale(area.translated(parent->mapTo(a, QPoint())));
+    }
     update();
 }
 
@@ -296,7 +323,7 @@ bool LayerEffect::renderingInto(const QPaintDevice *device) const
 
 bool LayerEffect::covers(const QRect &area, double dpr) const
 {
-    if (m_image.isNull() || m_image.devicePixelRatio() != dpr)
+    if (m_image.isNull() || m_image.devicePixelRatio() != dpr || (m_split && area.intersects(m_splitArea)))
         return false;
     return m_whole ? m_widget->rect().contains(area) : (QRegion(area) - m_valid).isEmpty();
 }
@@ -305,6 +332,68 @@ void LayerEffect::compose(QPainter &p, const QRect &area) const
 {
     if (m_opacity <= 0)
         return;
+    if (m_split && area.intersects(m_splitArea)) {
+        for (const QRect &r : QRegion(area) - m_splitArea)
+            composePlain(p, r);
+        composeSplit(p, area & m_splitArea);
+        return;
+    }
+    composePlain(p, area);
+}
+
+void LayerEffect::composeSplit(QPainter &p, const QRect &area) const
+{
+    LayerEffect *part = m_split;
+    const double dpr = m_image.devicePixelRatio();
+    const QPoint off = part->m_widget->mapTo(m_widget, QPoint());
+    const QRegion local(area.translated(-off));
+    int partAlpha = 0;
+    if (part->m_opacity > 0 && part->prepare(part->m_widget->size(), dpr)) {
+        ++part->m_captures;
+        part->renderWanted(local, dpr);
+        partAlpha = constAlpha(part->m_opacity);
+    } else {
+        part->forgetShown(local);
+    }
+    const int alpha = constAlpha(p.opacity() * m_opacity);
+    // Where this paint may reach, in device pixels.
+    const QTransform toDevice = p.deviceTransform();
+    QRegion reach(deviceRect(toDevice, area));
+    if (const QRegion system = p.paintEngine()->systemClip(); !system.isEmpty())
+        reach &= system;
+    if (p.hasClipping()) {
+        QRegion clip;
+        for (const QRect &r : p.clipRegion())
+            clip += deviceRect(toDevice, r);
+        reach &= clip;
+    }
+    const InDevicePixels device(p);
+    const QPoint origin = device.origin();
+    const QPoint partOrigin = origin + (QPointF(off) * dpr).toPoint();
+    QPaintDevice *target = p.device();
+    if (target->devType() == QInternal::Image && blendable(*static_cast<QImage *>(target)) &&
+        p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        // Straight into the window: one pass, each pixel once.
+        for (const QRect &r : reach)
+            blendWithFadingPart(*static_cast<QImage *>(target), r.topLeft(), m_image, r.translated(-origin),
+                                part->m_image, r.topLeft() - partOrigin, partAlpha, alpha);
+        return;
+    }
+    // Elsewhere: the picture as rendered whole, then laid as it would be.
+    for (const QRect &r : reach) {
+        QImage whole(r.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        blendWithFadingPart(whole, QPoint(), m_image, r.translated(-origin), part->m_image,
+                            r.topLeft() - partOrigin, partAlpha, 255);
+        const double opacity = p.opacity();
+        p.setOpacity(opacity * m_opacity);
+        p.drawImage(r, whole);
+        p.setOpacity(opacity);
+    }
+}
+
+void LayerEffect::composePlain(QPainter &p, const QRect &area) const
+{
     // Laid in device pixels: at a fractional ratio a band's logical edge
     // falls inside a device row, which two bands would then both blend.
     const int rows = deviceBandRowsFor(p);
@@ -630,35 +719,65 @@ void markStaleFrom(QWidget *from, QWidget *w, const QRegion &area)
 }
 } // namespace
 
-QImage shownPixels(QWidget *w)
+ShownPixels::ShownPixels(QWidget *w)
 {
     QWidget *win = w->window();
     QWindow *handle = win->windowHandle();
     QBackingStore *store = win->backingStore();
     if (!w->isVisible() || !handle || !handle->isExposed() || !store)
-        return {};
+        return;
     // Nothing over it, nothing of it cut off, nothing fading it.
     for (const QWidget *a = w; a != win; a = a->parentWidget()) {
         const QWidget *parent = a->parentWidget();
         if (!parent || a->graphicsEffect() || !parent->rect().contains(a->geometry()) ||
             !onlyPathReaches(parent, QPoint(), a, a->geometry()))
-            return {};
+            return;
     }
     // The window's pending repaint first: what it shows is then current.
     QCoreApplication::sendPostedEvents(win, QEvent::UpdateRequest);
     QPaintDevice *device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image)
-        return {};
+        return;
     const auto *image = static_cast<const QImage *>(device);
     const double dpr = win->devicePixelRatioF();
     const QPointF origin = QPointF(w->mapTo(win, QPoint())) * dpr;
     const QSize pixels = picturePixels(w->size(), dpr);
     const QRect area(origin.toPoint(), pixels);
     if (image->devicePixelRatio() != dpr || origin != QPointF(area.topLeft()) || !image->rect().contains(area))
-        return {};
-    QImage shown = copyPicture(*image, area);
-    shown.setDevicePixelRatio(dpr);
-    return shown;
+        return;
+    if (!blendable(*image)) {
+        m_image = copyPicture(*image, area);
+        m_image.setDevicePixelRatio(dpr);
+        return;
+    }
+    m_image = newPicture(pixels, dpr);
+    if (m_image.isNull())
+        return;
+    // The window's pixels are slow to read (memory it shares with the
+    // display server): copied beside the caller's work, row by row, from
+    // and to memory each side holds still until taken.
+    const uchar *from = image->constBits() + area.top() * image->bytesPerLine() + area.left() * 4;
+    uchar *to = m_image.bits();
+    const qsizetype fromStride = image->bytesPerLine(), toStride = m_image.bytesPerLine();
+    const size_t row = size_t(pixels.width()) * 4;
+    const int rows = pixels.height();
+    m_copy = std::thread([=] {
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(to + y * toStride, from + y * fromStride, row);
+    });
+}
+
+ShownPixels::~ShownPixels()
+{
+    if (m_copy.joinable())
+        m_copy.join();
+}
+
+QImage ShownPixels::take()
+{
+    if (m_copy.joinable())
+        m_copy.join();
+    return std::exchange(m_image, QImage());
 }
 
 void disableQuietly(QWidget *w)
@@ -715,8 +834,95 @@ void update(QWidget *w, const QRegion &area)
     w->update(area);
 }
 
+bool LayerEffect::leftOutOf(const QPaintDevice *device) const
+{
+    for (QWidget *a = m_widget->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect());
+            layer && layer->m_rendering && device == &layer->m_image)
+            return layer->m_split == this;
+    return false;
+}
+
+LayerEffect *LayerEffect::fadingInside(QRect &area, double dpr) const
+{
+    LayerEffect *found = nullptr;
+    for (LayerEffect *layer : m_widget->findChildren<LayerEffect *>()) {
+        if (layer == this || layer->m_opacity >= 1 || !m_widget->isAncestorOf(layer->m_widget))
+            continue;
+        if (found)
+            return nullptr; // two fade apart
+        found = layer;
+    }
+    if (!found)
+        return nullptr;
+    QWidget *w = found->m_widget;
+    // Its glow, which its parent paints, fades with it.
+    if (!w->isVisible() || ui::Glow::of(w))
+        return nullptr;
+    const QPoint off = w->mapTo(m_widget, QPoint());
+    QRect shown(off, w->size());
+    for (QWidget *a = w->parentWidget(); a != m_widget; a = a->parentWidget()) {
+        if (!a || a->graphicsEffect())
+            return nullptr;
+        shown &= QRect(a->mapTo(m_widget, QPoint()), a->size());
+    }
+    shown &= m_widget->rect();
+    // Its pixels land on this picture's.
+    const QPointF at = QPointF(off) * dpr;
+    if (shown.isEmpty() || at != QPointF(at.toPoint()) || !onlyPathReaches(m_widget, QPoint(), w, shown))
+        return nullptr;
+    area = shown;
+    return found;
+}
+
+void LayerEffect::followFade(double dpr)
+{
+    QRect area;
+    LayerEffect *part = isHeld() ? fadingInside(area, dpr) : nullptr;
+    if (part == m_split && (!part || area == m_splitArea))
+        return;
+    // What the picture holds there changes.
+    if (!m_splitArea.isEmpty())
+        markStale(m_splitArea);
+    if (part)
+        markStale(area);
+    m_split = part;
+    m_splitArea = part ? area : QRect();
+}
+
+void LayerEffect::renderWanted(const QRegion &area, double dpr)
+{
+    if (isHeld()) {
+        // Only what changed, or was never rendered: what is not known to
+        // have changed how, as a repaint would; the rest as the direct
+        // painter would have, from what is kept around the live widget.
+        const QRegion unknown = (area & m_stale) | (m_whole ? QRegion() : area - m_valid);
+        const QRegion known = (area & m_changed) - unknown;
+        m_stale -= unknown;
+        m_changed -= area;
+        if (!unknown.isEmpty())
+            renderArea(unknown, dpr);
+        if (!known.isEmpty())
+            renderChanges(known, dpr);
+    } else {
+        renderArea(area, dpr);
+    }
+}
+
+void LayerEffect::forgetShown(const QRegion &area)
+{
+    m_valid -= area;
+    m_whole = false;
+    if (m_stackValid && area.intersects(m_stack.area))
+        dropStack();
+}
+
 void LayerEffect::draw(QPainter *painter)
 {
+    if (m_awaitingShown) // painted before its pixels came: rendered instead
+        takeShown(QImage());
+    if (leftOutOf(painter->device()))
+        return; // the picture around lays this one over what it renders
     if (m_rendering) { // rendering into the picture: the widget as it is
         drawSource(painter);
         return;
@@ -758,29 +964,12 @@ void LayerEffect::draw(QPainter *painter)
     if (area.isEmpty())
         return;
     if (m_opacity <= 0) {
-        // Nothing shows; what changed here is rendered once it does.
-        m_valid -= area;
-        m_whole = false;
-        if (m_stackValid && area.intersects(m_stack.area))
-            dropStack();
+        forgetShown(area);
         return;
     }
     ++m_captures;
-    if (isHeld()) {
-        // Only what changed, or was never rendered: what is not known to
-        // have changed how, as a repaint would; the rest as the direct
-        // painter would have, from what is kept around the live widget.
-        const QRegion unknown = (area & m_stale) | (m_whole ? QRegion() : area - m_valid);
-        const QRegion known = (area & m_changed) - unknown;
-        m_stale -= unknown;
-        m_changed -= area;
-        if (!unknown.isEmpty())
-            renderArea(unknown, dpr);
-        if (!known.isEmpty())
-            renderChanges(known, dpr);
-    } else {
-        renderArea(area, dpr);
-    }
+    followFade(dpr);
+    renderWanted(area, dpr);
     painter->save();
     for (const QRect &r : area)
         compose(*painter, r);

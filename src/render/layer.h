@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <QWidget>
@@ -61,10 +62,12 @@ public:
     // page above it moves.
     void setHeld(bool held);
     bool isHeld() const { return m_watch != nullptr; }
-    // Holds `shown` as the picture: the widget's pixels as the window shows
-    // them now (shownPixels), with nothing changed since. The page need not
-    // be rendered again to be covered.
-    void holdAsShown(const QImage &shown);
+    // Holds as the picture the widget's pixels as the window shows them now,
+    // with nothing changed since: the page need not be rendered again to be
+    // covered. They are being copied (ShownPixels) and become the picture
+    // with takeShown(); what changes meanwhile is heard as while held.
+    void holdAsShown();
+    void takeShown(const QImage &shown);
     // While held: `area` (the widget's coordinates) changed, how is not known.
     void markStale(const QRegion &area);
     // While held: what changed, how is not known, since it was last rendered.
@@ -115,6 +118,25 @@ private:
         }
     };
     bool prepare(const QSize &size, double dpr);
+    // What `area` needs rendered before it is composed: while held, only
+    // what changed or was never rendered.
+    void renderWanted(const QRegion &area, double dpr);
+    // Nothing of `area` shows: what changes there is rendered once it does.
+    void forgetShown(const QRegion &area);
+    // The one picture inside that fades, where it lies (this widget's
+    // coordinates) and nothing but what lies beneath it reaches it; null
+    // when there is no such one.
+    LayerEffect *fadingInside(QRect &area, double dpr) const;
+    // Finds or lets go of the picture that fades inside (a page's content
+    // fading in as the page moves): this picture then holds all but it and
+    // lays it over that as it is composed, instead of rendering the page
+    // again at every step of the fade.
+    void followFade(double dpr);
+    // Whether `device` is the picture of a layer around this one that is
+    // rendering into it now and lays this one over it itself.
+    bool leftOutOf(const QPaintDevice *device) const;
+    void composePlain(QPainter &p, const QRect &area) const;
+    void composeSplit(QPainter &p, const QRect &area) const;
     // Whether `device` is the picture of a layer around this one that is
     // rendering into it now.
     bool renderingInto(const QPaintDevice *device) const;
@@ -150,10 +172,13 @@ private:
     bool m_whole = false; // m_valid is the widget's whole rect
     QRegion m_valid;
     bool m_rendering = false;
+    bool m_awaitingShown = false; // held as shown, the pixels still to come
     double m_opacity = 1;
     bool m_forFade = false;
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
+    QPointer<LayerEffect> m_split; // fading inside, left out of the picture
+    QRect m_splitArea;              // where it lies; edges on the pixel grid
     QPointer<QWidget> m_live;
     std::function<void(QPainter &, const QRect &)> m_livePainter;
     std::vector<QPointer<QWidget>> m_hidden; // painting nothing while the stack's beneath is rendered
@@ -168,10 +193,23 @@ private:
 };
 
 // The device pixels `w` shows in its window now, from its top-left: its own
-// and what shows through it. Null when the window cannot tell: not on
-// screen, partly hidden or covered, inside a fade, or off the pixel grid.
-// What the window had yet to repaint is repainted first.
-QImage shownPixels(QWidget *w);
+// and what shows through it, copied on another thread while the caller goes
+// on, and given by take(). Null when the window cannot tell: not on screen,
+// partly hidden or covered, inside a fade, or off the pixel grid. What the
+// window had yet to repaint is repainted first. Until they are taken (or
+// this is gone), nothing may paint the window.
+class ShownPixels {
+public:
+    explicit ShownPixels(QWidget *w);
+    ~ShownPixels();
+    ShownPixels(const ShownPixels &) = delete;
+    ShownPixels &operator=(const ShownPixels &) = delete;
+    QImage take();
+
+private:
+    QImage m_image;
+    std::thread m_copy;
+};
 
 // Disables `w` and all in it, repainting only what that changes on screen:
 // what the pictures held in it heard changed (the focus leaving, a styled

@@ -21,6 +21,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTimer>
+#include <memory>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
@@ -314,6 +315,9 @@ void Router::go(const QString &requested)
     if (!m_stack.empty() && m_stack.back().key == location)
         return; // already shown: nothing changes
     dropLeft();
+    // The picture of the page at rest, copied while the next page is built.
+    QPointer<render::LayerEffect> heldAsShown;
+    std::unique_ptr<render::ShownPixels> shown;
     for (Page &p : m_stack) {
         const bool resting = !p.clock && m_covered.empty();
         if (p.clock)
@@ -321,20 +325,24 @@ void Router::go(const QString &requested)
         if (p.frame) {
             // Beneath the page that moves in, it changes only by its own
             // animations: it is kept as a picture, and only what it is known
-            // to change is rendered again. A page that keeps pictures of its
-            // own (home over its rain) holds those instead.
+            // to change is rendered again. So are the pictures inside it
+            // (home's over its rain), which it lays as it renders again.
             // (A picture made for a fade alone keeps its own, inside.)
             QList<render::LayerEffect *> layers = p.frame->findChildren<render::LayerEffect *>();
-            const bool pictured = std::any_of(layers.begin(), layers.end(),
-                                              [](const render::LayerEffect *l) { return !l->isForFade(); });
-            if (!pictured && p.screen) {
+            if (p.screen && !p.screen->graphicsEffect()) {
                 // A page at rest alone on screen is pictured as it shows:
                 // rendering it whole again would hold up the first frame.
-                const QImage shown = resting ? render::shownPixels(p.screen) : QImage();
+                if (resting)
+                    shown = std::make_unique<render::ShownPixels>(p.screen);
                 const double opacity = render::widgetOpacity(p.screen);
                 auto *layer = new render::LayerEffect(p.screen);
                 layer->setOpacity(opacity);
-                layer->holdAsShown(shown);
+                if (resting) {
+                    layer->holdAsShown();
+                    heldAsShown = layer;
+                } else {
+                    layer->setHeld(true);
+                }
             }
             for (render::LayerEffect *layer : layers)
                 layer->setHeld(true);
@@ -347,6 +355,11 @@ void Router::go(const QString &requested)
     m_stack.clear();
 
     Page page = buildPage(requested, 0);
+    if (shown) {
+        const QImage pixels = shown->take();
+        if (heldAsShown)
+            heldAsShown->takeShown(pixels);
+    }
     auto *clock = ui::makeClock(this, page.slides ? AppRouter::kEnterMs : AppRouter::kPlainMs);
     page.clock = clock;
     m_stack.push_back(page);
