@@ -488,22 +488,37 @@ QTEST_MAIN(UiTest)
 // Layout passes ask a wrapped text for its height at several widths in turn;
 // every answer, however often a width comes back, is the height a text
 // laid out only at that width has.
+namespace {
+// `from` laid into `to` with its top-left at `at`, pixel for pixel.
+void copyPixelsForTest(const QImage &from, QImage &to, QPoint at)
+{
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x)
+            if (to.rect().contains(QPoint(x, y) + at))
+                to.setPixel(QPoint(x, y) + at, from.pixel(x, y));
+}
+} // namespace
+
 void UiTest::fadingPartBlendEqualsThePainter_data()
 {
     QTest::addColumn<double>("partOpacity");
     QTest::addColumn<double>("opacity");
     QTest::addColumn<QImage::Format>("targetFormat");
     QTest::addColumn<int>("width"); // of the area laid
-    QTest::newRow("halfway") << 0.5 << 0.5 << QImage::Format_RGB32 << 40;
+    QTest::addColumn<bool>("fromUnder"); // what the target shows read from a picture of it
+    QTest::newRow("halfway") << 0.5 << 0.5 << QImage::Format_RGB32 << 40 << false;
     // The engine keeps an opacity in whole 256ths, cut off, not rounded.
-    QTest::newRow("between 256ths") << 0.40516 << 0.94475 << QImage::Format_RGB32 << 40;
-    QTest::newRow("just under a 256th") << 0.0039 << 0.9999 << QImage::Format_RGB32 << 40;
-    QTest::newRow("the part not yet showing") << 0.0 << 0.7 << QImage::Format_RGB32 << 40;
-    QTest::newRow("the whole opaque") << 0.3 << 1.0 << QImage::Format_RGB32 << 40;
-    QTest::newRow("both opaque") << 1.0 << 1.0 << QImage::Format_RGB32 << 40;
-    QTest::newRow("premultiplied target") << 0.25 << 0.6 << QImage::Format_ARGB32_Premultiplied << 40;
+    QTest::newRow("between 256ths") << 0.40516 << 0.94475 << QImage::Format_RGB32 << 40 << false;
+    QTest::newRow("just under a 256th") << 0.0039 << 0.9999 << QImage::Format_RGB32 << 40 << false;
+    QTest::newRow("the part not yet showing") << 0.0 << 0.7 << QImage::Format_RGB32 << 40 << false;
+    QTest::newRow("the whole opaque") << 0.3 << 1.0 << QImage::Format_RGB32 << 40 << false;
+    QTest::newRow("both opaque") << 1.0 << 1.0 << QImage::Format_RGB32 << 40 << false;
+    QTest::newRow("premultiplied target") << 0.25 << 0.6 << QImage::Format_ARGB32_Premultiplied << 40 << false;
     // A vector's worth and its tail.
-    QTest::newRow("narrow, odd") << 0.8 << 0.35 << QImage::Format_RGB32 << 7;
+    QTest::newRow("narrow, odd") << 0.8 << 0.35 << QImage::Format_RGB32 << 7 << false;
+    // The page beneath read from its own picture, not from the window.
+    QTest::newRow("over a picture beneath") << 0.6 << 0.45 << QImage::Format_RGB32 << 40 << true;
+    QTest::newRow("over a picture beneath, narrow") << 0.6 << 0.45 << QImage::Format_RGB32 << 5 << true;
 }
 
 // A picture with a part fading inside it, laid in one pass, gives the
@@ -515,6 +530,7 @@ void UiTest::fadingPartBlendEqualsThePainter()
     QFETCH(double, opacity);
     QFETCH(QImage::Format, targetFormat);
     QFETCH(int, width);
+    QFETCH(bool, fromUnder);
     quint32 seed = 4242;
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     // The part: clear, opaque and translucent pixels; the rest: a page's
@@ -548,8 +564,18 @@ void UiTest::fadingPartBlendEqualsThePainter()
         p.setOpacity(opacity);
         p.drawImage(QRect(at, from.size()), whole, from);
     }
-    render::blendWithFadingPart(target, at, beneath, from, part, partAt, render::constAlpha(partOpacity),
-                                render::constAlpha(opacity));
+    // The picture beneath lies elsewhere than the target: its pixel at
+    // `at` is `underAt`.
+    const QPoint underAt(2, 3);
+    QImage under(target.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    under.fill(Qt::red);
+    copyPixelsForTest(target, under, underAt - at);
+    if (fromUnder)
+        target.fill(Qt::blue); // what the window held before: overwritten
+    render::blendWithFadingPart(target, at, beneath, from, &part, partAt, render::constAlpha(partOpacity),
+                                render::constAlpha(opacity), fromUnder ? &under : nullptr, underAt);
+    if (fromUnder)
+        expected = expected.copy(QRect(at, from.size())), target = target.copy(QRect(at, from.size()));
     QCOMPARE(target, expected);
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #elif defined(__aarch64__)
@@ -156,29 +159,86 @@ void overRow(quint32 *dst, const quint32 *src, int n)
 
 // One row of blendWithFadingPart: q = part at partAlpha over beneath, then
 // q at alpha over dst, each step rounded as the raster engine's blend.
-void fadingPartRow(quint32 *dst, const quint32 *beneath, const quint32 *part, int n, quint32 partAlpha,
-                   quint32 alpha)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define COPPERWHISTLER_AVX2 1
+// The same, eight pixels at a time, where the processor has AVX2 (asked at
+// run time: the build assumes only SSE2). Returns the pixels done.
+__attribute__((target("avx2"))) inline __m256i mul8(__m256i x, __m256i a)
 {
+    const __m256i rbMask = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i half = _mm256_set1_epi16(0x80);
+    __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(x, 8), a);
+    __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(x, rbMask), a);
+    ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
+    rb = _mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half);
+    return _mm256_or_si256(_mm256_andnot_si256(rbMask, ag), _mm256_srli_epi16(rb, 8));
+}
+
+__attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d)
+{
+    __m256i a = _mm256_srli_epi32(s, 24);
+    a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    return _mm256_add_epi8(s, mul8(d, _mm256_sub_epi16(_mm256_set1_epi16(0xff), a)));
+}
+
+__attribute__((target("avx2"))) int fadingPartRowAvx2(quint32 *dst, const quint32 *under, const quint32 *beneath,
+                                                       const quint32 *part, int n, quint32 partAlpha, quint32 alpha)
+{
+    const __m256i pa = _mm256_set1_epi16(short(partAlpha)), wa = _mm256_set1_epi16(short(alpha));
     int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(beneath + i));
+        if (partAlpha) {
+            const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(part + i));
+            if (!_mm256_testz_si256(f, f))
+                q = over8(mul8(f, pa), q);
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(under + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i), over8(alpha == 255 ? q : mul8(q, wa), d));
+    }
+    return i;
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+void fadingPartRow(quint32 *dst, const quint32 *under, const quint32 *beneath, const quint32 *part, int n,
+                   quint32 partAlpha, quint32 alpha)
+{
+    if (!part)
+        partAlpha = 0;
+    int i = 0;
+#if defined(COPPERWHISTLER_AVX2)
+    if (hasAvx2())
+        i = fadingPartRowAvx2(dst, under, beneath, part, n, partAlpha, alpha);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i pa = _mm_set1_epi16(short(partAlpha)), wa = _mm_set1_epi16(short(alpha));
     for (; i + 4 <= n; i += 4) {
         __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(beneath + i));
-        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i *>(part + i));
-        if (partAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(f, zero)) != 0xffff)
-            q = over4(mul4(f, pa), q);
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + i));
+        if (partAlpha) {
+            const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i *>(part + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(f, zero)) != 0xffff)
+                q = over4(mul4(f, pa), q);
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(under + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), over4(alpha == 255 ? q : mul4(q, wa), d));
     }
 #elif defined(__aarch64__)
     const uint8x8_t pa = vdup_n_u8(uint8_t(partAlpha)), wa = vdup_n_u8(uint8_t(alpha));
     for (; i + 4 <= n; i += 4) {
         uint8x16_t q = vreinterpretq_u8_u32(vld1q_u32(beneath + i));
-        const uint32x4_t f = vld1q_u32(part + i);
-        if (partAlpha && vmaxvq_u32(f) != 0)
-            q = over4(mul4(vreinterpretq_u8_u32(f), pa), q);
-        const uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(dst + i));
+        if (partAlpha) {
+            const uint32x4_t f = vld1q_u32(part + i);
+            if (vmaxvq_u32(f) != 0)
+                q = over4(mul4(vreinterpretq_u8_u32(f), pa), q);
+        }
+        const uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(under + i));
         vst1q_u32(dst + i, vreinterpretq_u32_u8(over4(alpha == 255 ? q : mul4(q, wa), d)));
     }
 #endif
@@ -190,7 +250,7 @@ void fadingPartRow(quint32 *dst, const quint32 *beneath, const quint32 *part, in
         }
         if (alpha != 255)
             q = byteMul(q, alpha);
-        dst[i] = q + byteMul(dst[i], 255 - (q >> 24));
+        dst[i] = q + byteMul(under[i], 255 - (q >> 24));
     }
 }
 
@@ -266,10 +326,10 @@ int constAlpha(double opacity)
     return (in256 * 255) >> 8;
 }
 
-void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage &part,
-                         QPoint partAt, int partAlpha, int alpha)
+void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage *part,
+                         QPoint partAt, int partAlpha, int alpha, const QImage *under, QPoint underAt)
 {
-    if (alpha <= 0)
+    if (alpha <= 0 && !under)
         return;
     const QPoint toPart = partAt - from.topLeft();
     QRect src = from;
@@ -277,17 +337,28 @@ void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const
     if (!clipTransfer(beneath, src, dst, target))
         return;
     const QRect inPart = src.translated(toPart);
-    if (!part.rect().contains(inPart))
+    if (part && !part->rect().contains(inPart))
         return;
-    const qsizetype toStride = target.bytesPerLine(), fromStride = beneath.bytesPerLine(),
-                    partStride = part.bytesPerLine();
+    const QRect inUnder(underAt + (dst - at), src.size());
+    if (under && !under->rect().contains(inUnder))
+        return;
+    const qsizetype toStride = target.bytesPerLine(), fromStride = beneath.bytesPerLine();
     uchar *to = target.bits() + dst.y() * toStride + dst.x() * 4;
     const uchar *row = beneath.constBits() + src.top() * fromStride + src.left() * 4;
-    const uchar *partRow = part.constBits() + inPart.top() * partStride + inPart.left() * 4;
-    for (int y = 0; y < src.height(); ++y, to += toStride, row += fromStride, partRow += partStride)
-        fadingPartRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(row),
-                      reinterpret_cast<const quint32 *>(partRow), src.width(), quint32(partAlpha),
-                      quint32(std::min(alpha, 255)));
+    const qsizetype partStride = part ? part->bytesPerLine() : 0;
+    const uchar *partRow = part ? part->constBits() + inPart.top() * partStride + inPart.left() * 4 : nullptr;
+    const qsizetype underStride = under ? under->bytesPerLine() : toStride;
+    const uchar *underRow = under ? under->constBits() + inUnder.top() * underStride + inUnder.left() * 4 : to;
+    for (int y = 0; y < src.height(); ++y) {
+        fadingPartRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(underRow),
+                      reinterpret_cast<const quint32 *>(row), reinterpret_cast<const quint32 *>(partRow),
+                      src.width(), quint32(partAlpha), quint32(std::clamp(alpha, 0, 255)));
+        to += toStride;
+        row += fromStride;
+        underRow += underStride;
+        if (partRow)
+            partRow += partStride;
+    }
 }
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)

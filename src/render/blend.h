@@ -32,9 +32,12 @@ int constAlpha(double opacity);
 // `part` the part's own picture (`partAt` its pixel at from's top-left),
 // laid over it at `partAlpha`, and the whole at `alpha` over the target;
 // both alphas as constAlpha gives them. The same as painting the picture
-// whole, then laying it, in one pass; `part` must hold all of the area.
-void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage &part,
-                         QPoint partAt, int partAlpha, int alpha);
+// whole, then laying it, in one pass; `part` (null: none) must hold all of
+// the area. With `under`, what the target holds there is read from it
+// (`underAt` its pixel at `at`), and the target only written.
+void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage *part,
+                         QPoint partAt, int partAlpha, int alpha, const QImage *under = nullptr,
+                         QPoint underAt = QPoint());
 
 // Makes `area` of `target` transparent.
 void clearPixels(QImage &target, const QRect &area);

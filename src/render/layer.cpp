@@ -356,7 +356,34 @@ void LayerEffect::composeSplit(QPainter &p, const QRect &area) const
         part->forgetShown(local);
     }
     const int alpha = constAlpha(p.opacity() * m_opacity);
-    // Where this paint may reach, in device pixels.
+    const QRegion reach = reachInDevice(p, area);
+    const InDevicePixels device(p);
+    const QPoint origin = device.origin();
+    const QPoint partOrigin = origin + (QPointF(off) * dpr).toPoint();
+    if (QImage *target = directTarget(p)) {
+        // Straight into the window: one pass, each pixel once.
+        QPoint underOrigin;
+        const QImage *under = underFor(p, area, origin, underOrigin);
+        for (const QRect &r : reach)
+            blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), &part->m_image,
+                                r.topLeft() - partOrigin, partAlpha, alpha, under, r.topLeft() - underOrigin);
+        return;
+    }
+    // Elsewhere: the picture as rendered whole, then laid as it would be.
+    for (const QRect &r : reach) {
+        QImage whole(r.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        blendWithFadingPart(whole, QPoint(), m_image, r.translated(-origin), &part->m_image,
+                            r.topLeft() - partOrigin, partAlpha, 255);
+        const double opacity = p.opacity();
+        p.setOpacity(opacity * m_opacity);
+        p.drawImage(r, whole);
+        p.setOpacity(opacity);
+    }
+}
+
+QRegion LayerEffect::reachInDevice(QPainter &p, const QRect &area)
+{
     const QTransform toDevice = p.deviceTransform();
     QRegion reach(deviceRect(toDevice, area));
     if (const QRegion system = p.paintEngine()->systemClip(); !system.isEmpty())
@@ -367,33 +394,56 @@ void LayerEffect::composeSplit(QPainter &p, const QRect &area) const
             clip += deviceRect(toDevice, r);
         reach &= clip;
     }
-    const InDevicePixels device(p);
-    const QPoint origin = device.origin();
-    const QPoint partOrigin = origin + (QPointF(off) * dpr).toPoint();
+    return reach;
+}
+
+QImage *LayerEffect::directTarget(QPainter &p)
+{
     QPaintDevice *target = p.device();
-    if (target->devType() == QInternal::Image && blendable(*static_cast<QImage *>(target)) &&
-        p.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        // Straight into the window: one pass, each pixel once.
-        for (const QRect &r : reach)
-            blendWithFadingPart(*static_cast<QImage *>(target), r.topLeft(), m_image, r.translated(-origin),
-                                part->m_image, r.topLeft() - partOrigin, partAlpha, alpha);
-        return;
-    }
-    // Elsewhere: the picture as rendered whole, then laid as it would be.
-    for (const QRect &r : reach) {
-        QImage whole(r.size(), QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::transparent);
-        blendWithFadingPart(whole, QPoint(), m_image, r.translated(-origin), part->m_image,
-                            r.topLeft() - partOrigin, partAlpha, 255);
-        const double opacity = p.opacity();
-        p.setOpacity(opacity * m_opacity);
-        p.drawImage(r, whole);
-        p.setOpacity(opacity);
-    }
+    if (target->devType() != QInternal::Image || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto *image = static_cast<QImage *>(target);
+    return blendable(*image) ? image : nullptr;
+}
+
+const QImage *LayerEffect::underFor(QPainter &p, const QRect &area, QPoint origin, QPoint &underOrigin) const
+{
+    // Only into the window, where the picture beneath was just laid, whole
+    // and opaque, and rendered where this paint reaches.
+    LayerEffect *u = m_under;
+    QWidget *win = m_widget->window();
+    QBackingStore *store = win->backingStore();
+    if (!u || !store || p.device() != store->paintDevice() || !u->isHeld() || u->m_awaitingShown ||
+        u->m_opacity < 1 || !u->m_widget->testAttribute(Qt::WA_OpaquePaintEvent) || !u->m_widget->isVisible() ||
+        u->m_widget->window() != win || u->m_image.devicePixelRatio() != m_image.devicePixelRatio())
+        return nullptr;
+    const QPoint rel = u->m_widget->mapTo(win, QPoint()) - m_widget->mapTo(win, QPoint());
+    const QPointF relPixels = QPointF(rel) * m_image.devicePixelRatio();
+    const QRect inUnder = area.translated(-rel);
+    if (relPixels != QPointF(relPixels.toPoint()) || !u->covers(inUnder, u->m_image.devicePixelRatio()) ||
+        u->m_stale.intersects(inUnder) || u->m_changed.intersects(inUnder))
+        return nullptr;
+    underOrigin = origin + relPixels.toPoint();
+    return &u->m_image;
 }
 
 void LayerEffect::composePlain(QPainter &p, const QRect &area) const
 {
+    if (m_under && m_opacity < 1) {
+        // Over the page it moves over, read from that page's picture.
+        const QRegion reach = reachInDevice(p, area);
+        const InDevicePixels device(p);
+        const QPoint origin = device.origin();
+        QPoint underOrigin;
+        QImage *target = directTarget(p);
+        if (const QImage *under = target ? underFor(p, area, origin, underOrigin) : nullptr) {
+            const int alpha = constAlpha(p.opacity() * m_opacity);
+            for (const QRect &r : reach)
+                blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), nullptr, QPoint(), 0,
+                                    alpha, under, r.topLeft() - underOrigin);
+            return;
+        }
+    }
     // Laid in device pixels: at a fractional ratio a band's logical edge
     // falls inside a device row, which two bands would then both blend.
     const int rows = deviceBandRowsFor(p);
@@ -754,17 +804,25 @@ ShownPixels::ShownPixels(QWidget *w)
     if (m_image.isNull())
         return;
     // The window's pixels are slow to read (memory it shares with the
-    // display server): copied beside the caller's work, row by row, from
-    // and to memory each side holds still until taken.
-    const uchar *from = image->constBits() + area.top() * image->bytesPerLine() + area.left() * 4;
-    uchar *to = m_image.bits();
-    const qsizetype fromStride = image->bytesPerLine(), toStride = m_image.bytesPerLine();
-    const size_t row = size_t(pixels.width()) * 4;
-    const int rows = pixels.height();
-    m_copy = std::thread([=] {
-        for (int y = 0; y < rows; ++y)
+    // display server, at a rate per core): copied in bands beside the
+    // caller's work, which joins in for what is left once it needs them.
+    auto copy = std::make_shared<Copy>();
+    copy->from = image->constBits() + area.top() * image->bytesPerLine() + area.left() * 4;
+    copy->to = m_image.bits();
+    copy->fromStride = image->bytesPerLine();
+    copy->toStride = m_image.bytesPerLine();
+    copy->row = size_t(pixels.width()) * 4;
+    copy->rows = pixels.height();
+    m_shared = copy;
+    m_copy = std::thread([copy] { copy->run(); });
+}
+
+void ShownPixels::Copy::run()
+{
+    constexpr int kBand = 32; // rows
+    for (int band; (band = next.fetch_add(1)) * kBand < rows;)
+        for (int y = band * kBand; y < std::min(rows, (band + 1) * kBand); ++y)
             std::memcpy(to + y * toStride, from + y * fromStride, row);
-    });
 }
 
 ShownPixels::~ShownPixels()
@@ -775,6 +833,8 @@ ShownPixels::~ShownPixels()
 
 QImage ShownPixels::take()
 {
+    if (m_shared)
+        m_shared->run();
     if (m_copy.joinable())
         m_copy.join();
     return std::exchange(m_image, QImage());

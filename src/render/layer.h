@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -73,6 +75,12 @@ public:
     // While held: what changed, how is not known, since it was last rendered.
     QRegion staleArea() const { return m_stale; }
 
+    // What the window shows beneath the widget, wherever both lie: the
+    // picture of the page it moves over, laid whole and opaque just before
+    // it in the same repaint. Read there instead of the window, which is
+    // slower to read.
+    void setUnder(LayerEffect *under) { m_under = under; }
+
     // Who paints the widget's changes straight into the window, when it
     // can: given an area (widget coordinates) that changed, it returns
     // true and renders and shows it itself, or false to leave it to the
@@ -137,6 +145,15 @@ private:
     bool leftOutOf(const QPaintDevice *device) const;
     void composePlain(QPainter &p, const QRect &area) const;
     void composeSplit(QPainter &p, const QRect &area) const;
+    // The device pixels a paint of `area` (the painter's coordinates) may
+    // reach: its clips.
+    static QRegion reachInDevice(QPainter &p, const QRect &area);
+    // The image the painter paints on, when it can be written directly.
+    static QImage *directTarget(QPainter &p);
+    // The picture beneath (setUnder) when the window shows it, as it is,
+    // wherever `area` reaches; `origin` is this widget's device pixel in the
+    // window, `underOrigin` is set to that picture's.
+    const QImage *underFor(QPainter &p, const QRect &area, QPoint origin, QPoint &underOrigin) const;
     // Whether `device` is the picture of a layer around this one that is
     // rendering into it now.
     bool renderingInto(const QPaintDevice *device) const;
@@ -177,6 +194,7 @@ private:
     bool m_forFade = false;
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
+    QPointer<LayerEffect> m_under; // the picture beneath, as the window shows it
     QPointer<LayerEffect> m_split; // fading inside, left out of the picture
     QRect m_splitArea;              // where it lies; edges on the pixel grid
     QPointer<QWidget> m_live;
@@ -207,7 +225,17 @@ public:
     QImage take();
 
 private:
+    struct Copy {
+        const uchar *from = nullptr;
+        uchar *to = nullptr;
+        qsizetype fromStride = 0, toStride = 0;
+        size_t row = 0; // bytes
+        int rows = 0;
+        std::atomic<int> next{0}; // the next band to copy
+        void run();
+    };
     QImage m_image;
+    std::shared_ptr<Copy> m_shared;
     std::thread m_copy;
 };
 

@@ -360,6 +360,13 @@ void Router::go(const QString &requested)
         if (heldAsShown)
             heldAsShown->takeShown(pixels);
     }
+    // The page moving in lies over the one page it covers, whose picture
+    // the window shows beneath it, opaque over all of the router (the
+    // frames between paint nothing).
+    if (m_covered.size() == 1 && m_covered.front().screen && page.screen)
+        if (auto *under = qobject_cast<render::LayerEffect *>(m_covered.front().screen->graphicsEffect()))
+            if (auto *layer = qobject_cast<render::LayerEffect *>(page.screen->graphicsEffect()))
+                layer->setUnder(under);
     auto *clock = ui::makeClock(this, page.slides ? AppRouter::kEnterMs : AppRouter::kPlainMs);
     page.clock = clock;
     m_stack.push_back(page);
