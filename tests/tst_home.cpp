@@ -535,6 +535,7 @@ void HomeTest::pageLeftIsNotPaintedAgainAsTheNextSlidesIn()
     t.clock.advance(32); // the entry's mark shows
     PaintedArea painted(content);
     PaintedArea ground(t.home); // beneath the content: the rain
+    PaintedArea window(&t.router); // all the window repaints
     // As the event loop may, before the first frame of the slide: what was
     // let go (the step that waited to navigate) is deleted.
     connect(&t.router, &Router::locationChanged, this,
@@ -552,6 +553,9 @@ void HomeTest::pageLeftIsNotPaintedAgainAsTheNextSlidesIn()
     // rain changes is painted, and nothing that only finishes its work
     // (a step of an animation going) paints it all again.
     QVERIFY2(ground.pixels * 5 < page, qPrintable(QStringLiteral("%1 of %2").arg(ground.pixels).arg(page)));
+    // Nor does the window repaint it all as it comes to be held: only where
+    // the page moving in has come, and the rain (half a page by now).
+    QVERIFY2(window.pixels < page, qPrintable(QStringLiteral("%1 of %2").arg(window.pixels).arg(page)));
 }
 
 void HomeTest::slidingPagesArePaintedOnce_data()
