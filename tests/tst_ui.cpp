@@ -488,17 +488,6 @@ QTEST_MAIN(UiTest)
 // Layout passes ask a wrapped text for its height at several widths in turn;
 // every answer, however often a width comes back, is the height a text
 // laid out only at that width has.
-namespace {
-// `from` laid into `to` with its top-left at `at`, pixel for pixel.
-void copyPixelsForTest(const QImage &from, QImage &to, QPoint at)
-{
-    for (int y = 0; y < from.height(); ++y)
-        for (int x = 0; x < from.width(); ++x)
-            if (to.rect().contains(QPoint(x, y) + at))
-                to.setPixel(QPoint(x, y) + at, from.pixel(x, y));
-}
-} // namespace
-
 void UiTest::fadingPartBlendEqualsThePainter_data()
 {
     QTest::addColumn<double>("partOpacity");
@@ -569,13 +558,15 @@ void UiTest::fadingPartBlendEqualsThePainter()
     const QPoint underAt(2, 3);
     QImage under(target.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
     under.fill(Qt::red);
-    copyPixelsForTest(target, under, underAt - at);
+    render::copyPixels(target, target.rect(), under, underAt - at);
     if (fromUnder)
         target.fill(Qt::blue); // what the window held before: overwritten
     render::blendWithFadingPart(target, at, beneath, from, &part, partAt, render::constAlpha(partOpacity),
                                 render::constAlpha(opacity), fromUnder ? &under : nullptr, underAt);
-    if (fromUnder)
-        expected = expected.copy(QRect(at, from.size())), target = target.copy(QRect(at, from.size()));
+    if (fromUnder) {
+        expected = expected.copy(QRect(at, from.size()));
+        target = target.copy(QRect(at, from.size()));
+    }
     QCOMPARE(target, expected);
 }
 

@@ -44,18 +44,9 @@ inline __m128i mul4(__m128i x, __m128i a)
 // Source-over of four premultiplied pixels (held in a vector) onto four.
 inline __m128i over4(__m128i s, __m128i d)
 {
-    const __m128i rbMask = _mm_set1_epi32(0x00ff00ff);
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i full = _mm_set1_epi16(0xff);
     __m128i a = _mm_srli_epi32(s, 24);
     a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-    const __m128i inv = _mm_sub_epi16(full, a);
-    __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), inv);
-    __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, rbMask), inv);
-    ag = _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half);
-    rb = _mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half);
-    d = _mm_or_si128(_mm_andnot_si128(rbMask, ag), _mm_srli_epi16(rb, 8));
-    return _mm_add_epi8(s, d);
+    return _mm_add_epi8(s, mul4(d, _mm_sub_epi16(_mm_set1_epi16(0xff), a)));
 }
 #elif defined(__aarch64__)
 // 255 - alpha in every byte of its pixel.
@@ -157,12 +148,10 @@ void overRow(quint32 *dst, const quint32 *src, int n)
     }
 }
 
-// One row of blendWithFadingPart: q = part at partAlpha over beneath, then
-// q at alpha over dst, each step rounded as the raster engine's blend.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define COPPERWHISTLER_AVX2 1
-// The same, eight pixels at a time, where the processor has AVX2 (asked at
-// run time: the build assumes only SSE2). Returns the pixels done.
+// mul4() and over4() on eight pixels, where the processor has AVX2 (asked
+// at run time: the build assumes only SSE2).
 __attribute__((target("avx2"))) inline __m256i mul8(__m256i x, __m256i a)
 {
     const __m256i rbMask = _mm256_set1_epi32(0x00ff00ff);
@@ -181,6 +170,7 @@ __attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d)
     return _mm256_add_epi8(s, mul8(d, _mm256_sub_epi16(_mm256_set1_epi16(0xff), a)));
 }
 
+// fadingPartRow() eight pixels at a time; returns the pixels done.
 __attribute__((target("avx2"))) int fadingPartRowAvx2(quint32 *dst, const quint32 *under, const quint32 *beneath,
                                                        const quint32 *part, int n, quint32 partAlpha, quint32 alpha)
 {
@@ -206,6 +196,9 @@ bool hasAvx2()
 }
 #endif
 
+// One row of blendWithFadingPart: q = part at partAlpha over beneath, then
+// q at alpha over under, into dst; each step rounded as the raster
+// engine's blend.
 void fadingPartRow(quint32 *dst, const quint32 *under, const quint32 *beneath, const quint32 *part, int n,
                    quint32 partAlpha, quint32 alpha)
 {

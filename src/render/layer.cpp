@@ -355,21 +355,13 @@ void LayerEffect::composeSplit(QPainter &p, const QRect &area) const
     } else {
         part->forgetShown(local);
     }
-    const int alpha = constAlpha(p.opacity() * m_opacity);
+    if (layInOnePass(p, area, part, partAlpha, false))
+        return;
+    // Elsewhere: the picture as rendered whole, then laid as it would be.
     const QRegion reach = reachInDevice(p, area);
     const InDevicePixels device(p);
     const QPoint origin = device.origin();
     const QPoint partOrigin = origin + (QPointF(off) * dpr).toPoint();
-    if (QImage *target = directTarget(p)) {
-        // Straight into the window: one pass, each pixel once.
-        QPoint underOrigin;
-        const QImage *under = underFor(p, area, origin, underOrigin);
-        for (const QRect &r : reach)
-            blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), &part->m_image,
-                                r.topLeft() - partOrigin, partAlpha, alpha, under, r.topLeft() - underOrigin);
-        return;
-    }
-    // Elsewhere: the picture as rendered whole, then laid as it would be.
     for (const QRect &r : reach) {
         QImage whole(r.size(), QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::transparent);
@@ -380,6 +372,28 @@ void LayerEffect::composeSplit(QPainter &p, const QRect &area) const
         p.drawImage(r, whole);
         p.setOpacity(opacity);
     }
+}
+
+bool LayerEffect::layInOnePass(QPainter &p, const QRect &area, const LayerEffect *part, int partAlpha,
+                               bool onlyOverUnder) const
+{
+    QImage *target = directTarget(p);
+    if (!target)
+        return false;
+    const QTransform toDevice = p.deviceTransform();
+    const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    QPoint underOrigin;
+    const QImage *under = underFor(p, area, origin, underOrigin);
+    if (onlyOverUnder && !under)
+        return false;
+    const QPoint partOrigin =
+        part ? origin + (QPointF(part->m_widget->mapTo(m_widget, QPoint())) * m_image.devicePixelRatio()).toPoint()
+             : QPoint();
+    const int alpha = constAlpha(p.opacity() * m_opacity);
+    for (const QRect &r : reachInDevice(p, area))
+        blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), part ? &part->m_image : nullptr,
+                            r.topLeft() - partOrigin, partAlpha, alpha, under, r.topLeft() - underOrigin);
+    return true;
 }
 
 QRegion LayerEffect::reachInDevice(QPainter &p, const QRect &area)
@@ -429,21 +443,9 @@ const QImage *LayerEffect::underFor(QPainter &p, const QRect &area, QPoint origi
 
 void LayerEffect::composePlain(QPainter &p, const QRect &area) const
 {
-    if (m_under && m_opacity < 1) {
-        // Over the page it moves over, read from that page's picture.
-        const QRegion reach = reachInDevice(p, area);
-        const InDevicePixels device(p);
-        const QPoint origin = device.origin();
-        QPoint underOrigin;
-        QImage *target = directTarget(p);
-        if (const QImage *under = target ? underFor(p, area, origin, underOrigin) : nullptr) {
-            const int alpha = constAlpha(p.opacity() * m_opacity);
-            for (const QRect &r : reach)
-                blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), nullptr, QPoint(), 0,
-                                    alpha, under, r.topLeft() - underOrigin);
-            return;
-        }
-    }
+    // Over the page it moves over, read from that page's picture.
+    if (m_under && m_opacity < 1 && layInOnePass(p, area, nullptr, 0, true))
+        return;
     // Laid in device pixels: at a fractional ratio a band's logical edge
     // falls inside a device row, which two bands would then both blend.
     const int rows = deviceBandRowsFor(p);
@@ -806,15 +808,13 @@ ShownPixels::ShownPixels(QWidget *w)
     // The window's pixels are slow to read (memory it shares with the
     // display server, at a rate per core): copied in bands beside the
     // caller's work, which joins in for what is left once it needs them.
-    auto copy = std::make_shared<Copy>();
-    copy->from = image->constBits() + area.top() * image->bytesPerLine() + area.left() * 4;
-    copy->to = m_image.bits();
-    copy->fromStride = image->bytesPerLine();
-    copy->toStride = m_image.bytesPerLine();
-    copy->row = size_t(pixels.width()) * 4;
-    copy->rows = pixels.height();
-    m_shared = copy;
-    m_copy = std::thread([copy] { copy->run(); });
+    m_work.from = image->constBits() + area.top() * image->bytesPerLine() + area.left() * 4;
+    m_work.to = m_image.bits();
+    m_work.fromStride = image->bytesPerLine();
+    m_work.toStride = m_image.bytesPerLine();
+    m_work.row = size_t(pixels.width()) * 4;
+    m_work.rows = pixels.height();
+    m_copy = std::thread([this] { m_work.run(); });
 }
 
 void ShownPixels::Copy::run()
@@ -833,11 +833,45 @@ ShownPixels::~ShownPixels()
 
 QImage ShownPixels::take()
 {
-    if (m_shared)
-        m_shared->run();
-    if (m_copy.joinable())
+    if (m_copy.joinable()) {
+        m_work.run();
         m_copy.join();
+    }
     return std::exchange(m_image, QImage());
+}
+
+namespace {
+// Holds back, while it lives, the repaints that `widgets` ask: set on each
+// as such, as setUpdatesEnabled would repaint every one again as it is
+// undone.
+class QuietRepaints {
+public:
+    explicit QuietRepaints(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *c : widgets)
+            if (!c->testAttribute(Qt::WA_UpdatesDisabled)) {
+                c->setAttribute(Qt::WA_UpdatesDisabled);
+                m_quiet.emplace_back(c);
+            }
+    }
+    ~QuietRepaints()
+    {
+        for (const QPointer<QWidget> &c : m_quiet)
+            if (c)
+                c->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+    QuietRepaints(const QuietRepaints &) = delete;
+    QuietRepaints &operator=(const QuietRepaints &) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> m_quiet;
+};
+} // namespace
+
+LayerEffect *addLayerQuietly(QWidget *w)
+{
+    const QuietRepaints quiet({w});
+    return new LayerEffect(w);
 }
 
 void disableQuietly(QWidget *w)
@@ -852,18 +886,10 @@ void disableQuietly(QWidget *w)
             held.push_back({layer, layer->staleArea()});
     QList<QWidget *> all = w->findChildren<QWidget *>();
     all.prepend(w);
-    std::vector<QPointer<QWidget>> quiet;
-    for (QWidget *c : all)
-        if (!c->testAttribute(Qt::WA_UpdatesDisabled)) {
-            // Set as such, not through setUpdatesEnabled, whose undoing
-            // repaints every widget again.
-            c->setAttribute(Qt::WA_UpdatesDisabled);
-            quiet.emplace_back(c);
-        }
-    w->setEnabled(false);
-    for (const QPointer<QWidget> &c : quiet)
-        if (c)
-            c->setAttribute(Qt::WA_UpdatesDisabled, false);
+    {
+        const QuietRepaints quiet(all);
+        w->setEnabled(false);
+    }
     for (const Held &h : held)
         if (h.layer && h.layer->isHeld())
             if (const QRegion fresh = h.layer->staleArea() - h.stale; !fresh.isEmpty())

@@ -6,7 +6,6 @@
 #include <QRegion>
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -145,6 +144,13 @@ private:
     bool leftOutOf(const QPaintDevice *device) const;
     void composePlain(QPainter &p, const QRect &area) const;
     void composeSplit(QPainter &p, const QRect &area) const;
+    // Lays `area` straight onto the painter's image in one pass: the
+    // picture, with `part` (if any) over it at `partAlpha`, over what lies
+    // beneath, read from the picture beneath where it can be. False when
+    // the image cannot be written so, or, with `onlyOverUnder`, when the
+    // picture beneath cannot be read.
+    bool layInOnePass(QPainter &p, const QRect &area, const LayerEffect *part, int partAlpha,
+                      bool onlyOverUnder) const;
     // The device pixels a paint of `area` (the painter's coordinates) may
     // reach: its clips.
     static QRegion reachInDevice(QPainter &p, const QRect &area);
@@ -235,9 +241,13 @@ private:
         void run();
     };
     QImage m_image;
-    std::shared_ptr<Copy> m_shared;
-    std::thread m_copy;
+    Copy m_work;
+    std::thread m_copy; // runs m_work beside the caller
 };
+
+// Puts a picture on `w` without the repaint of all of `w` that Qt asks as
+// an effect comes onto a widget: the picture changes nothing on screen.
+LayerEffect *addLayerQuietly(QWidget *w);
 
 // Disables `w` and all in it, repainting only what that changes on screen:
 // what the pictures held in it heard changed (the focus leaving, a styled

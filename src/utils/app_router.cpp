@@ -21,10 +21,10 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTimer>
-#include <memory>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
+#include <memory>
 
 // ---------------------------------------------------------------------------
 // Route table
@@ -335,14 +335,7 @@ void Router::go(const QString &requested)
                 if (resting)
                     shown = std::make_unique<render::ShownPixels>(p.screen);
                 const double opacity = render::widgetOpacity(p.screen);
-                // An effect coming onto a widget repaints all of it; the
-                // picture changes nothing on screen (set as such, as
-                // setUpdatesEnabled would repaint all again as it is undone).
-                const bool quiet = !p.screen->testAttribute(Qt::WA_UpdatesDisabled);
-                p.screen->setAttribute(Qt::WA_UpdatesDisabled);
-                auto *layer = new render::LayerEffect(p.screen);
-                if (quiet)
-                    p.screen->setAttribute(Qt::WA_UpdatesDisabled, false);
+                auto *layer = render::addLayerQuietly(p.screen);
                 layer->setOpacity(opacity);
                 if (resting) {
                     layer->holdAsShown();
