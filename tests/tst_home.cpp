@@ -1,5 +1,8 @@
 #include "scene.h"
 #include "screens/home_screen.h"
+#include "render/fade.h"
+#include "screens/facts_screen.h"
+#include "screens/quiz_screen.h"
 #include "support/manual_clock.h"
 #include "support/test_app.h"
 #include "theme/app_theme.h"
@@ -15,6 +18,7 @@
 #include "utils/chance.h"
 #include "widgets/terminal_widget.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -163,6 +167,7 @@ private Q_SLOTS:
     void slidingPagesArePaintedOnce();
     void pressMarksAtOnceAndNavigatesLater();
     void twoPressesEachScheduleTheirOwnNavigation();
+    void chosenPageIsMadeAheadAndMovesFromItsShowing();
     void leavingDuringRevealCancelsTheRest();
     void leavingBeforeNavigationCancelsIt();
     void compactBelow600_data();
@@ -394,7 +399,10 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
             cover->lower();
             t.clock.advance(16);
         }
-        t.router.go(QStringLiteral("/quiz"));
+        // Chosen, as the user does: its page is made ahead and shows later.
+        QTest::keyClick(t.home, Qt::Key_1);
+        t.clock.advance(HomeScreen::kNavigateAfterMs);
+        QCOMPARE(t.router.location(), QStringLiteral("/quiz"));
     } else if (doing.startsWith(QLatin1String("quiz next"))) {
         t.router.go(QStringLiteral("/quiz"));
         t.clock.advance(1200);
@@ -639,6 +647,47 @@ void HomeTest::twoPressesEachScheduleTheirOwnNavigation()
     clock.advance(200); // the second's end: its screen is gone, nothing happens
     QCOMPARE(router.location(), QStringLiteral("/quiz"));
     QCOMPARE(moves.count(), 1);
+}
+
+// The page of a chosen mission is made as it is chosen, out of sight, so
+// that the slide's first frame does not wait for it; what the user sees
+// is as if it were made when it shows: its fade runs from then, and the
+// keys stay with the home screen until it does.
+void HomeTest::chosenPageIsMadeAheadAndMovesFromItsShowing()
+{
+    OpenHome t({1280, 800}, kRevealed);
+    QTest::keyClick(t.home, Qt::Key_1);
+    const QList<QuizScreen *> made = t.router.findChildren<QuizScreen *>();
+    QCOMPARE(made.size(), 1);
+    QPointer<QuizScreen> quiz = made.front();
+    QVERIFY(!quiz->isVisible());
+    auto *content = quiz->findChild<QWidget *>(QStringLiteral("quizContent"));
+    t.clock.advance(290);
+    QVERIFY(!quiz->isVisible());
+    QVERIFY(!quiz->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(render::widgetOpacity(content), 0.0);
+    t.clock.advance(10); // the wait's end: it shows, and its fade starts
+    QCOMPARE(t.router.currentScreen(), quiz.data());
+    QVERIFY(quiz->isVisible());
+    QCOMPARE(render::widgetOpacity(content), 0.0);
+    t.clock.advance(490);
+    QVERIFY(render::widgetOpacity(content) < 1.0);
+    t.clock.advance(20);
+    QCOMPARE(render::widgetOpacity(content), 1.0);
+    QCOMPARE(t.router.findChildren<QuizScreen *>().size(), 1);
+
+    // Gone elsewhere first, the page made ahead goes too.
+    t.clock.advance(1000);
+    AppRouter::goHome(quiz);
+    t.clock.advance(HomeScreen::kMenuAfterMs + 1000);
+    auto *home = qobject_cast<HomeScreen *>(t.router.currentScreen());
+    QVERIFY(home);
+    home->_selectOption(1);
+    QVERIFY(t.router.findChild<FactsScreen *>());
+    t.router.go(QStringLiteral("/elsewhere"));
+    t.clock.advance(1000);
+    QVERIFY(!t.router.findChild<FactsScreen *>());
+    QVERIFY(!quiz);
 }
 
 void HomeTest::leavingDuringRevealCancelsTheRest()

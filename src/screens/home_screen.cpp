@@ -392,6 +392,12 @@ void HomeScreen::_selectOption(int index)
     ensureBuilt();
     _selectedIndex = index;
     refresh();
+    // Its page is made now, out of sight, and shows as the wait ends: the
+    // slide's first frame need not wait for it to be made.
+    static const std::array<QString, 3> kLocations = {QStringLiteral("/quiz"), QStringLiteral("/facts"),
+                                                      QStringLiteral("/calculator")};
+    if (index >= 0 && index < int(kLocations.size()) && AppRouter::isOpen(this))
+        AppRouter::prepare(this, kLocations[size_t(index)]);
     // The selection-click haptic has no desktop counterpart.
     auto *wait = new QPauseAnimation(kNavigateAfterMs, this);
     connect(wait, &QAbstractAnimation::finished, this, [this, index, wait] {

@@ -94,11 +94,43 @@ bool Motion::desktopWantsReducedMotion()
     return false;
 }
 
+namespace {
+MotionHold *g_hold = nullptr;
+}
+
 void Motion::start(QAbstractAnimation *animation)
 {
+    if (g_hold && !g_reduced) {
+        g_hold->m_kept.emplace_back(animation);
+        return;
+    }
     animation->start();
     if (g_reduced)
         animation->setCurrentTime(animation->totalDuration() < 0 ? 0 : animation->totalDuration());
+}
+
+MotionHold::MotionHold() : m_outer(g_hold) { g_hold = this; }
+
+MotionHold::~MotionHold() { close(); }
+
+void MotionHold::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    if (g_hold == this)
+        g_hold = m_outer;
+}
+
+void MotionHold::release()
+{
+    close();
+    std::vector<QPointer<QAbstractAnimation>> kept;
+    kept.swap(m_kept);
+    // One started meanwhile by other means has its own time already.
+    for (const QPointer<QAbstractAnimation> &a : kept)
+        if (a && a->state() == QAbstractAnimation::Stopped && a->currentTime() == 0)
+            Motion::start(a);
 }
 
 QVariantAnimation *makeClock(QObject *parent, int durationMs)

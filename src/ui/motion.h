@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QEasingCurve>
+#include <QPointer>
+#include <vector>
 
 class QAbstractAnimation;
 class QVariantAnimation;
@@ -28,6 +30,26 @@ public:
     static bool desktopWantsReducedMotion();
     // Starts an animation, or jumps it to its end when motion is reduced.
     static void start(QAbstractAnimation *animation);
+};
+
+// While one lives, the animations started (through Motion::start) are kept
+// waiting at their start instead, until release() starts them: a page made
+// ahead of showing moves from when it shows, as if made then.
+class MotionHold {
+public:
+    MotionHold();
+    ~MotionHold();
+    MotionHold(const MotionHold &) = delete;
+    MotionHold &operator=(const MotionHold &) = delete;
+    // Stops keeping them; those kept wait for release().
+    void close();
+    void release();
+
+private:
+    friend class Motion;
+    std::vector<QPointer<QAbstractAnimation>> m_kept;
+    MotionHold *m_outer = nullptr;
+    bool m_open = true;
 };
 
 // A linear 0→1 clock of the given length owned by `parent`.

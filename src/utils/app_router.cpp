@@ -97,6 +97,15 @@ void AppRouter::goToQuiz(QWidget *context) { of(context)->go(QStringLiteral("/qu
 void AppRouter::goToFacts(QWidget *context) { of(context)->go(QStringLiteral("/facts")); }
 void AppRouter::goToCalculator(QWidget *context) { of(context)->go(QStringLiteral("/calculator")); }
 
+void AppRouter::prepare(QWidget *screen, const QString &location)
+{
+    for (QWidget *w = screen; w; w = w->parentWidget())
+        if (auto *r = qobject_cast<Router *>(w)) {
+            r->prepare(location);
+            return;
+        }
+}
+
 void AppRouter::goBack(QWidget *context)
 {
     // Every move replaces the stack, so there is never a page beneath to
@@ -252,10 +261,18 @@ bool Router::isTransitioning() const { return !m_stack.empty() && m_stack.back()
 
 Router::Page Router::buildPage(const QString &requested, double t)
 {
+    Page page = makePage(requested, t);
+    showPage(page);
+    return page;
+}
+
+Router::Page Router::makePage(const QString &requested, double t)
+{
     const QString location = AppRouter::normalise(requested);
     Page page;
     page.key = location;
     page.frame = new QWidget(this);
+    page.frame->hide();
     page.frame->setObjectName(QStringLiteral("page:") + location);
     auto *layout = new QVBoxLayout(page.frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -274,12 +291,41 @@ Router::Page Router::buildPage(const QString &requested, double t)
         layer->setHeld(true);
     }
     page.t = t;
+    return page;
+}
+
+void Router::showPage(Page &page)
+{
     // Placed before it shows: shown anywhere else first, it would have the
     // window repaint all it covers there, the page beneath in full.
     applyFrame(page);
     page.frame->show();
     page.frame->raise();
-    return page;
+}
+
+void Router::prepare(const QString &requested)
+{
+    const QString location = AppRouter::normalise(requested);
+    if (!AppRouter::match(location) || location == this->location())
+        return;
+    for (const Prepared &p : m_prepared)
+        if (p.page.key == location)
+            return;
+    Prepared p;
+    p.motion = std::make_unique<ui::MotionHold>();
+    p.page = makePage(requested, 0);
+    p.motion->close();
+    m_prepared.push_back(std::move(p));
+}
+
+void Router::dropPrepared()
+{
+    for (Prepared &p : m_prepared) {
+        if (p.page.frame)
+            p.page.frame->setParent(nullptr);
+        delete p.page.frame.data();
+    }
+    m_prepared.clear();
 }
 
 void Router::applyFrame(Page &page)
@@ -315,7 +361,8 @@ void Router::go(const QString &requested)
     if (!m_stack.empty() && m_stack.back().key == location)
         return; // already shown: nothing changes
     dropLeft();
-    // The picture of the page at rest, copied while the next page is built.
+    // The picture of the page at rest, copied while the next page is built
+    // or shown.
     QPointer<render::LayerEffect> heldAsShown;
     std::unique_ptr<render::ShownPixels> shown;
     for (Page &p : m_stack) {
@@ -354,7 +401,21 @@ void Router::go(const QString &requested)
     }
     m_stack.clear();
 
-    Page page = buildPage(requested, 0);
+    // Made ahead, it only has to show.
+    Page page;
+    std::unique_ptr<ui::MotionHold> motion;
+    for (Prepared &p : m_prepared)
+        if (p.page.key == location && p.page.frame) {
+            page = p.page;
+            motion = std::move(p.motion);
+            p.page.frame = nullptr; // kept
+        }
+    dropPrepared();
+    if (!page.frame)
+        page = makePage(requested, 0);
+    showPage(page);
+    if (motion)
+        motion->release();
     if (shown) {
         const QImage pixels = shown->take();
         if (heldAsShown)

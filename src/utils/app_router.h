@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "ui/motion.h"
 
 class QVariantAnimation;
 
@@ -18,6 +21,10 @@ public:
     explicit Router(const QString &initialLocation = QStringLiteral("/"), QWidget *parent = nullptr);
 
     void go(const QString &location);
+    // Makes the page of `location` now, out of sight, for a go() there due
+    // shortly (a chosen mission opens a moment later), which then only has
+    // to show it. Its motion starts as it shows. Any go() lets go of it.
+    void prepare(const QString &location);
     bool canPop() const { return m_stack.size() > 1; }
 
     QString location() const;
@@ -48,6 +55,9 @@ private:
     };
     // The page shown at `t` of its way in.
     Page buildPage(const QString &location, double t);
+    // Made out of sight, then shown.
+    Page makePage(const QString &location, double t);
+    void showPage(Page &page);
     void applyFrame(Page &page);
     void settle();
     void dropLeft();
@@ -55,6 +65,12 @@ private:
     std::vector<Page> m_stack;   // the logical stack (one page)
     std::vector<Page> m_covered; // pages leaving once the top has entered
     std::vector<QPointer<QWidget>> m_left; // covered pages, deleted once the top shows at rest
+    struct Prepared {
+        Page page;
+        std::unique_ptr<ui::MotionHold> motion;
+    };
+    std::vector<Prepared> m_prepared;
+    void dropPrepared();
 };
 
 // The route table, the page transition and the navigation helpers.
@@ -104,6 +120,9 @@ public:
     static void goToQuiz(QWidget *context);
     static void goToFacts(QWidget *context);
     static void goToCalculator(QWidget *context);
+    // Has the router showing `screen` make the page of `location` ahead
+    // (Router::prepare); nothing when no router shows it.
+    static void prepare(QWidget *screen, const QString &location);
 
     // The router a widget is shown in (its nearest Router ancestor).
     static Router *of(QWidget *context);
