@@ -273,6 +273,9 @@ Router::Page Router::makePage(const QString &requested, double t)
     page.key = location;
     page.frame = new QWidget(this);
     page.frame->hide();
+    // Laid out at the size it shows at, once: made ahead at another, it
+    // would be laid out all over again as it shows.
+    page.frame->setGeometry(rect());
     page.frame->setObjectName(QStringLiteral("page:") + location);
     auto *layout = new QVBoxLayout(page.frame);
     layout->setContentsMargins(0, 0, 0, 0);
