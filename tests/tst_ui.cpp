@@ -36,6 +36,8 @@ private Q_SLOTS:
     void glowLandsAlikeWhereverItsPictureStarts();
     void directBlendEqualsThePainter_data();
     void directBlendEqualsThePainter();
+    void streamedCopyCopiesEveryByteAndNoMore_data();
+    void streamedCopyCopiesEveryByteAndNoMore();
     void fadingPartBlendEqualsThePainter_data();
     void fadingPartBlendEqualsThePainter();
     void textHeightFollowsEveryWidthAskedInTurn();
@@ -488,6 +490,41 @@ QTEST_MAIN(UiTest)
 // Layout passes ask a wrapped text for its height at several widths in turn;
 // every answer, however often a width comes back, is the height a text
 // laid out only at that width has.
+void UiTest::streamedCopyCopiesEveryByteAndNoMore_data()
+{
+    QTest::addColumn<int>("toOffset"); // from a 64-byte boundary
+    QTest::addColumn<int>("fromOffset");
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("nothing") << 3 << 5 << 0;
+    QTest::newRow("less than the way to alignment") << 3 << 0 << 7;
+    QTest::newRow("aligned, whole blocks") << 0 << 0 << 256;
+    QTest::newRow("aligned, a tail") << 0 << 8 << 64 + 17;
+    QTest::newRow("a head, blocks and a tail") << 5 << 11 << 1000;
+    QTest::newRow("a head and whole blocks") << 12 << 1 << 4 + 128;
+    QTest::newRow("a row of a page at 2x, unaligned") << 4 << 4 << 2561 * 4;
+}
+
+// The copy of the page left as it is covered goes through it: a byte
+// dropped or written past the row shows as a wrong pixel beneath the slide.
+void UiTest::streamedCopyCopiesEveryByteAndNoMore()
+{
+    QFETCH(int, toOffset);
+    QFETCH(int, fromOffset);
+    QFETCH(int, bytes);
+    constexpr int kGuard = 64;
+    alignas(64) static uchar from[64 + 16384], to[64 + 16384 + kGuard];
+    for (size_t i = 0; i < sizeof from; ++i)
+        from[i] = uchar(i * 7 + 1);
+    std::memset(to, 0xee, sizeof to);
+    render::streamCopy(to + toOffset, from + fromOffset, size_t(bytes));
+    render::streamedCopiesDone();
+    QVERIFY(std::memcmp(to + toOffset, from + fromOffset, size_t(bytes)) == 0);
+    for (int i = 0; i < toOffset; ++i)
+        QCOMPARE(to[i], uchar(0xee));
+    for (int i = toOffset + bytes; i < toOffset + bytes + kGuard; ++i)
+        QCOMPARE(to[i], uchar(0xee));
+}
+
 void UiTest::fadingPartBlendEqualsThePainter_data()
 {
     QTest::addColumn<double>("partOpacity");

@@ -1,6 +1,7 @@
 #include "render/blend.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -358,6 +359,33 @@ void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint 
 {
     transferRows(target, at, source, area,
                  [](uchar *to, const uchar *row, int n) { std::memcpy(to, row, size_t(n) * 4); });
+}
+
+void streamCopy(uchar *to, const uchar *from, size_t bytes)
+{
+#if defined(__SSE2__)
+    const size_t head = std::min(bytes, size_t(-reinterpret_cast<std::uintptr_t>(to) & 15));
+    std::memcpy(to, from, head);
+    to += head, from += head, bytes -= head;
+    for (; bytes >= 64; bytes -= 64, to += 64, from += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to), a);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + 48), d);
+    }
+#endif
+    std::memcpy(to, from, bytes);
+}
+
+void streamedCopiesDone()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 } // namespace render

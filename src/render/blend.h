@@ -45,4 +45,12 @@ void clearPixels(QImage &target, const QRect &area);
 // Copies `area` of `source` into `target` with its top-left at `at`.
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at);
 
+// Copies `bytes` from `from` to `to` past the caches, for a copy far larger
+// than they are, whose target is not read again soon: row by row, a plain
+// copy first reads every line it is about to overwrite, and costs three
+// times as much here. Call streamedCopiesDone() before another thread
+// reads what was copied.
+void streamCopy(uchar *to, const uchar *from, size_t bytes);
+void streamedCopiesDone();
+
 } // namespace render

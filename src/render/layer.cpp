@@ -805,9 +805,9 @@ ShownPixels::ShownPixels(QWidget *w)
     m_image = newPicture(pixels, dpr);
     if (m_image.isNull())
         return;
-    // The window's pixels are slow to read (memory it shares with the
-    // display server, at a rate per core): copied in bands beside the
-    // caller's work, which joins in for what is left once it needs them.
+    // Streamed past the caches, a page at 2x still takes a few ms: copied
+    // in bands beside the caller's work, which joins in for what is left
+    // once it needs them.
     m_work.from = image->constBits() + area.top() * image->bytesPerLine() + area.left() * 4;
     m_work.to = m_image.bits();
     m_work.fromStride = image->bytesPerLine();
@@ -822,7 +822,8 @@ void ShownPixels::Copy::run()
     constexpr int kBand = 32; // rows
     for (int band; (band = next.fetch_add(1)) * kBand < rows;)
         for (int y = band * kBand; y < std::min(rows, (band + 1) * kBand); ++y)
-            std::memcpy(to + y * toStride, from + y * fromStride, row);
+            streamCopy(to + y * toStride, from + y * fromStride, row);
+    streamedCopiesDone();
 }
 
 ShownPixels::~ShownPixels()

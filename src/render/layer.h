@@ -76,8 +76,8 @@ public:
 
     // What the window shows beneath the widget, wherever both lie: the
     // picture of the page it moves over, laid whole and opaque just before
-    // it in the same repaint. Read there instead of the window, which is
-    // slower to read.
+    // it in the same repaint. Read there instead of the window, which the
+    // blend then only writes.
     void setUnder(LayerEffect *under) { m_under = under; }
 
     // Who paints the widget's changes straight into the window, when it
