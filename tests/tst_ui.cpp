@@ -545,6 +545,11 @@ void UiTest::fadingPartBlendEqualsThePainter_data()
     // The page beneath read from its own picture, not from the window.
     QTest::newRow("over a picture beneath") << 0.6 << 0.45 << QImage::Format_RGB32 << 40 << true;
     QTest::newRow("over a picture beneath, narrow") << 0.6 << 0.45 << QImage::Format_RGB32 << 5 << true;
+    // Wide enough to be written past the caches, from a pixel off their
+    // lines' alignment.
+    QTest::newRow("over a picture beneath, wide") << 0.6 << 0.45 << QImage::Format_RGB32 << 150 << true;
+    QTest::newRow("over a picture beneath, wide, the part not yet showing")
+        << 0.0 << 0.8 << QImage::Format_RGB32 << 97 << true;
 }
 
 // A picture with a part fading inside it, laid in one pass, gives the
@@ -572,9 +577,9 @@ void UiTest::fadingPartBlendEqualsThePainter()
             }
         return img;
     };
-    const QImage part = pixels(QSize(50, 30), 4, false);
-    const QImage beneath = pixels(QSize(60, 40), 1, true);
-    QImage target = pixels(QSize(70, 50), 1, true).convertToFormat(targetFormat);
+    const QImage part = pixels(QSize(std::max(50, width + 10), 30), 4, false);
+    const QImage beneath = pixels(QSize(std::max(60, width + 20), 40), 1, true);
+    QImage target = pixels(QSize(std::max(70, width + 30), 50), 1, true).convertToFormat(targetFormat);
     const QRect from(3, 4, width, 25);  // of the picture
     const QPoint partAt(6, 1);          // the part's pixel at from's top-left
     const QPoint at(11, 9);             // in the target

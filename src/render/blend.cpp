@@ -171,12 +171,14 @@ __attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d)
     return _mm256_add_epi8(s, mul8(d, _mm256_sub_epi16(_mm256_set1_epi16(0xff), a)));
 }
 
-// fadingPartRow() eight pixels at a time; returns the pixels done.
+// fadingPartRow() eight pixels at a time from pixel i; returns the pixels
+// done. Streamed, dst + i must lie on 32 bytes.
+template <bool Streamed>
 __attribute__((target("avx2"))) int fadingPartRowAvx2(quint32 *dst, const quint32 *under, const quint32 *beneath,
-                                                       const quint32 *part, int n, quint32 partAlpha, quint32 alpha)
+                                                       const quint32 *part, int i, int n, quint32 partAlpha,
+                                                       quint32 alpha)
 {
     const __m256i pa = _mm256_set1_epi16(short(partAlpha)), wa = _mm256_set1_epi16(short(alpha));
-    int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(beneath + i));
         if (partAlpha) {
@@ -185,7 +187,11 @@ __attribute__((target("avx2"))) int fadingPartRowAvx2(quint32 *dst, const quint3
                 q = over8(mul8(f, pa), q);
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(under + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i), over8(alpha == 255 ? q : mul8(q, wa), d));
+        const __m256i out = over8(alpha == 255 ? q : mul8(q, wa), d);
+        if constexpr (Streamed)
+            _mm256_stream_si256(reinterpret_cast<__m256i *>(dst + i), out);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i), out);
     }
     return i;
 }
@@ -207,8 +213,17 @@ void fadingPartRow(quint32 *dst, const quint32 *under, const quint32 *beneath, c
         partAlpha = 0;
     int i = 0;
 #if defined(COPPERWHISTLER_AVX2)
-    if (hasAvx2())
-        i = fadingPartRowAvx2(dst, under, beneath, part, n, partAlpha, alpha);
+    if (hasAvx2()) {
+        // Where the target is only written, past the caches: it is not
+        // read back, and a line written in place is read in first.
+        if (under != dst && n >= 64) {
+            i = int(((32 - (reinterpret_cast<std::uintptr_t>(dst) & 31)) & 31) / 4);
+            fadingPartRow(dst, under, beneath, part, i, partAlpha, alpha);
+            i = fadingPartRowAvx2<true>(dst, under, beneath, part, i, n, partAlpha, alpha);
+        } else {
+            i = fadingPartRowAvx2<false>(dst, under, beneath, part, 0, n, partAlpha, alpha);
+        }
+    }
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -353,6 +368,7 @@ void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const
         if (partRow)
             partRow += partStride;
     }
+    streamedCopiesDone();
 }
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)
