@@ -532,24 +532,28 @@ void UiTest::fadingPartBlendEqualsThePainter_data()
     QTest::addColumn<QImage::Format>("targetFormat");
     QTest::addColumn<int>("width"); // of the area laid
     QTest::addColumn<bool>("fromUnder"); // what the target shows read from a picture of it
-    QTest::newRow("halfway") << 0.5 << 0.5 << QImage::Format_RGB32 << 40 << false;
+    QTest::addColumn<int>("height");
+    QTest::newRow("halfway") << 0.5 << 0.5 << QImage::Format_RGB32 << 40 << false << 25;
     // The engine keeps an opacity in whole 256ths, cut off, not rounded.
-    QTest::newRow("between 256ths") << 0.40516 << 0.94475 << QImage::Format_RGB32 << 40 << false;
-    QTest::newRow("just under a 256th") << 0.0039 << 0.9999 << QImage::Format_RGB32 << 40 << false;
-    QTest::newRow("the part not yet showing") << 0.0 << 0.7 << QImage::Format_RGB32 << 40 << false;
-    QTest::newRow("the whole opaque") << 0.3 << 1.0 << QImage::Format_RGB32 << 40 << false;
-    QTest::newRow("both opaque") << 1.0 << 1.0 << QImage::Format_RGB32 << 40 << false;
-    QTest::newRow("premultiplied target") << 0.25 << 0.6 << QImage::Format_ARGB32_Premultiplied << 40 << false;
+    QTest::newRow("between 256ths") << 0.40516 << 0.94475 << QImage::Format_RGB32 << 40 << false << 25;
+    QTest::newRow("just under a 256th") << 0.0039 << 0.9999 << QImage::Format_RGB32 << 40 << false << 25;
+    QTest::newRow("the part not yet showing") << 0.0 << 0.7 << QImage::Format_RGB32 << 40 << false << 25;
+    QTest::newRow("the whole opaque") << 0.3 << 1.0 << QImage::Format_RGB32 << 40 << false << 25;
+    QTest::newRow("both opaque") << 1.0 << 1.0 << QImage::Format_RGB32 << 40 << false << 25;
+    QTest::newRow("premultiplied target") << 0.25 << 0.6 << QImage::Format_ARGB32_Premultiplied << 40 << false << 25;
     // A vector's worth and its tail.
-    QTest::newRow("narrow, odd") << 0.8 << 0.35 << QImage::Format_RGB32 << 7 << false;
+    QTest::newRow("narrow, odd") << 0.8 << 0.35 << QImage::Format_RGB32 << 7 << false << 25;
     // The page beneath read from its own picture, not from the window.
-    QTest::newRow("over a picture beneath") << 0.6 << 0.45 << QImage::Format_RGB32 << 40 << true;
-    QTest::newRow("over a picture beneath, narrow") << 0.6 << 0.45 << QImage::Format_RGB32 << 5 << true;
+    QTest::newRow("over a picture beneath") << 0.6 << 0.45 << QImage::Format_RGB32 << 40 << true << 25;
+    QTest::newRow("over a picture beneath, narrow") << 0.6 << 0.45 << QImage::Format_RGB32 << 5 << true << 25;
     // Wide enough to be written past the caches, from a pixel off their
     // lines' alignment.
-    QTest::newRow("over a picture beneath, wide") << 0.6 << 0.45 << QImage::Format_RGB32 << 150 << true;
+    QTest::newRow("over a picture beneath, wide") << 0.6 << 0.45 << QImage::Format_RGB32 << 150 << true << 25;
     QTest::newRow("over a picture beneath, wide, the part not yet showing")
-        << 0.0 << 0.8 << QImage::Format_RGB32 << 97 << true;
+        << 0.0 << 0.8 << QImage::Format_RGB32 << 97 << true << 25;
+    // Large enough to be laid by two threads, half each.
+    QTest::newRow("over a picture beneath, large") << 0.6 << 0.45 << QImage::Format_RGB32 << 700 << true << 400;
+    QTest::newRow("large, into the window") << 0.3 << 0.8 << QImage::Format_RGB32 << 700 << false << 401;
 }
 
 // A picture with a part fading inside it, laid in one pass, gives the
@@ -562,6 +566,7 @@ void UiTest::fadingPartBlendEqualsThePainter()
     QFETCH(QImage::Format, targetFormat);
     QFETCH(int, width);
     QFETCH(bool, fromUnder);
+    QFETCH(int, height);
     quint32 seed = 4242;
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     // The part: clear, opaque and translucent pixels; the rest: a page's
@@ -577,10 +582,10 @@ void UiTest::fadingPartBlendEqualsThePainter()
             }
         return img;
     };
-    const QImage part = pixels(QSize(std::max(50, width + 10), 30), 4, false);
-    const QImage beneath = pixels(QSize(std::max(60, width + 20), 40), 1, true);
-    QImage target = pixels(QSize(std::max(70, width + 30), 50), 1, true).convertToFormat(targetFormat);
-    const QRect from(3, 4, width, 25);  // of the picture
+    const QImage part = pixels(QSize(std::max(50, width + 10), height + 5), 4, false);
+    const QImage beneath = pixels(QSize(std::max(60, width + 20), height + 15), 1, true);
+    QImage target = pixels(QSize(std::max(70, width + 30), height + 25), 1, true).convertToFormat(targetFormat);
+    const QRect from(3, 4, width, height); // of the picture
     const QPoint partAt(6, 1);          // the part's pixel at from's top-left
     const QPoint at(11, 9);             // in the target
     QImage whole = beneath.copy();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -335,6 +336,10 @@ int constAlpha(double opacity)
     return (in256 * 255) >> 8;
 }
 
+namespace {
+constexpr qint64 kTwoThreadsFrom = 256 * 1024; // pixels
+}
+
 void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage *part,
                          QPoint partAt, int partAlpha, int alpha, const QImage *under, QPoint underAt)
 {
@@ -358,17 +363,26 @@ void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const
     const uchar *partRow = part ? part->constBits() + inPart.top() * partStride + inPart.left() * 4 : nullptr;
     const qsizetype underStride = under ? under->bytesPerLine() : toStride;
     const uchar *underRow = under ? under->constBits() + inUnder.top() * underStride + inUnder.left() * 4 : to;
-    for (int y = 0; y < src.height(); ++y) {
-        fadingPartRow(reinterpret_cast<quint32 *>(to), reinterpret_cast<const quint32 *>(underRow),
-                      reinterpret_cast<const quint32 *>(row), reinterpret_cast<const quint32 *>(partRow),
-                      src.width(), quint32(partAlpha), quint32(std::clamp(alpha, 0, 255)));
-        to += toStride;
-        row += fromStride;
-        underRow += underStride;
-        if (partRow)
-            partRow += partStride;
+    const int width = src.width();
+    const quint32 a = quint32(std::clamp(alpha, 0, 255));
+    auto rows = [=](int first, int end) {
+        for (int y = first; y < end; ++y)
+            fadingPartRow(reinterpret_cast<quint32 *>(to + y * toStride),
+                          reinterpret_cast<const quint32 *>(underRow + y * underStride),
+                          reinterpret_cast<const quint32 *>(row + y * fromStride),
+                          partRow ? reinterpret_cast<const quint32 *>(partRow + y * partStride) : nullptr, width,
+                          quint32(partAlpha), a);
+        streamedCopiesDone();
+    };
+    // Bound by memory: two cores move a large area faster than one does.
+    const int height = src.height();
+    if (qint64(width) * height >= kTwoThreadsFrom) {
+        std::thread other(rows, height / 2, height);
+        rows(0, height / 2);
+        other.join();
+    } else {
+        rows(0, height);
     }
-    streamedCopiesDone();
 }
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)
