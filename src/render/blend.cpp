@@ -391,6 +391,29 @@ void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint 
                  [](uchar *to, const uchar *row, int n) { std::memcpy(to, row, size_t(n) * 4); });
 }
 
+void copyPixelsShared(const QImage &source, const QRect &area, QImage &target, QPoint at)
+{
+    QRect src = area;
+    if (!clipTransfer(source, src, at, target))
+        return;
+    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
+    uchar *to = target.bits() + at.y() * toStride + at.x() * 4;
+    const uchar *from = source.constBits() + src.top() * fromStride + src.left() * 4;
+    const size_t bytes = size_t(src.width()) * 4;
+    auto rows = [=](int first, int end) {
+        for (int y = first; y < end; ++y)
+            std::memcpy(to + y * toStride, from + y * fromStride, bytes);
+    };
+    const int height = src.height();
+    if (qint64(src.width()) * height >= kTwoThreadsFrom) {
+        std::thread other(rows, height / 2, height);
+        rows(0, height / 2);
+        other.join();
+    } else {
+        rows(0, height);
+    }
+}
+
 void streamCopy(uchar *to, const uchar *from, size_t bytes)
 {
 #if defined(__SSE2__)

@@ -52,5 +52,7 @@ void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint 
 // reads what was copied.
 void streamCopy(uchar *to, const uchar *from, size_t bytes);
 void streamedCopiesDone();
+// copyPixels for a large area: shared by two threads.
+void copyPixelsShared(const QImage &source, const QRect &area, QImage &target, QPoint at);
 
 } // namespace render

@@ -446,6 +446,14 @@ void LayerEffect::composePlain(QPainter &p, const QRect &area) const
     // Over the page it moves over, read from that page's picture.
     if (m_under && m_opacity < 1 && layInOnePass(p, area, nullptr, 0, true))
         return;
+    if (p.opacity() * m_opacity >= 1 && m_widget->testAttribute(Qt::WA_OpaquePaintEvent))
+        if (QImage *target = directTarget(p)) {
+            const QTransform toDevice = p.deviceTransform();
+            const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+            for (const QRect &r : reachInDevice(p, area))
+                copyPixelsShared(m_image, r.translated(-origin), *target, r.topLeft());
+            return;
+        }
     // Laid in device pixels: at a fractional ratio a band's logical edge
     // falls inside a device row, which two bands would then both blend.
     const int rows = deviceBandRowsFor(p);
