@@ -337,8 +337,23 @@ int constAlpha(double opacity)
 }
 
 namespace {
-constexpr qint64 kTwoThreadsFrom = 256 * 1024; // pixels
+// Calls rows(first, end) over the rows of an area of `size`. Bound by
+// memory, two cores move a large area faster than one does: such an area
+// is shared with a thread of its own, half the rows each.
+template <typename Rows>
+void byRows(QSize size, const Rows &rows)
+{
+    constexpr qint64 kTwoThreadsFrom = 256 * 1024; // pixels
+    const int height = size.height();
+    if (qint64(size.width()) * height >= kTwoThreadsFrom) {
+        std::thread other(rows, height / 2, height);
+        rows(0, height / 2);
+        other.join();
+    } else {
+        rows(0, height);
+    }
 }
+} // namespace
 
 void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage *part,
                          QPoint partAt, int partAlpha, int alpha, const QImage *under, QPoint underAt)
@@ -374,15 +389,7 @@ void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const
                           quint32(partAlpha), a);
         streamedCopiesDone();
     };
-    // Bound by memory: two cores move a large area faster than one does.
-    const int height = src.height();
-    if (qint64(width) * height >= kTwoThreadsFrom) {
-        std::thread other(rows, height / 2, height);
-        rows(0, height / 2);
-        other.join();
-    } else {
-        rows(0, height);
-    }
+    byRows(src.size(), rows);
 }
 
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)
@@ -404,14 +411,7 @@ void copyPixelsShared(const QImage &source, const QRect &area, QImage &target, Q
         for (int y = first; y < end; ++y)
             std::memcpy(to + y * toStride, from + y * fromStride, bytes);
     };
-    const int height = src.height();
-    if (qint64(src.width()) * height >= kTwoThreadsFrom) {
-        std::thread other(rows, height / 2, height);
-        rows(0, height / 2);
-        other.join();
-    } else {
-        rows(0, height);
-    }
+    byRows(src.size(), rows);
 }
 
 void streamCopy(uchar *to, const uchar *from, size_t bytes)
