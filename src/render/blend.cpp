@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #if defined(__x86_64__)
@@ -346,7 +347,13 @@ void byRows(QSize size, const Rows &rows)
     constexpr qint64 kTwoThreadsFrom = 256 * 1024; // pixels
     const int height = size.height();
     if (qint64(size.width()) * height >= kTwoThreadsFrom) {
-        std::thread other(rows, height / 2, height);
+        std::thread other;
+        try {
+            other = std::thread(rows, height / 2, height);
+        } catch (const std::system_error &) { // no thread to be had: alone
+            rows(0, height);
+            return;
+        }
         rows(0, height / 2);
         other.join();
     } else {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace render {
@@ -822,7 +823,10 @@ ShownPixels::ShownPixels(QWidget *w)
     m_work.toStride = m_image.bytesPerLine();
     m_work.row = size_t(pixels.width()) * 4;
     m_work.rows = pixels.height();
-    m_copy = std::thread([this] { m_work.run(); });
+    try {
+        m_copy = std::thread([this] { m_work.run(); });
+    } catch (const std::system_error &) { // no thread to be had: take() copies it all
+    }
 }
 
 void ShownPixels::Copy::run()
@@ -842,10 +846,9 @@ ShownPixels::~ShownPixels()
 
 QImage ShownPixels::take()
 {
-    if (m_copy.joinable()) {
-        m_work.run();
+    m_work.run(); // what is left, if anything
+    if (m_copy.joinable())
         m_copy.join();
-    }
     return std::exchange(m_image, QImage());
 }
 
