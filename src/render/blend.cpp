@@ -279,10 +279,35 @@ bool clipTransfer(const QImage &source, QRect &from, QPoint &at, const QImage &t
     return true;
 }
 
+// Calls rows(first, end) over the rows of an area of `size`. Bound by
+// memory, two cores move a large area faster than one does: such an area
+// is shared with a thread of its own, half the rows each.
+template <typename Rows>
+void byRows(QSize size, const Rows &rows)
+{
+    constexpr qint64 kTwoThreadsFrom = 256 * 1024; // pixels
+    const int height = size.height();
+    if (qint64(size.width()) * height >= kTwoThreadsFrom) {
+        std::thread other;
+        try {
+            other = std::thread(rows, height / 2, height);
+        } catch (const std::system_error &) { // no thread to be had: alone
+            rows(0, height);
+            return;
+        }
+        rows(0, height / 2);
+        other.join();
+    } else {
+        rows(0, height);
+    }
+}
+
 // Calls each(to, from, pixels) for every row of `from` in `source`, laid
-// with its top-left at `at` in `target`, both clipped to the images.
+// with its top-left at `at` in `target`, both clipped to the images; with
+// `shared`, a large area's rows are shared as byRows shares them.
 template <typename Each>
-void transferRows(QImage &target, QPoint at, const QImage &source, const QRect &from, Each &&each)
+void transferRows(QImage &target, QPoint at, const QImage &source, const QRect &from, const Each &each,
+                  bool shared = false)
 {
     QRect src = from;
     if (!clipTransfer(source, src, at, target))
@@ -290,8 +315,15 @@ void transferRows(QImage &target, QPoint at, const QImage &source, const QRect &
     const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
     uchar *to = target.bits() + at.y() * toStride + at.x() * 4;
     const uchar *row = source.constBits() + src.top() * fromStride + src.left() * 4;
-    for (int y = 0; y < src.height(); ++y, to += toStride, row += fromStride)
-        each(to, row, src.width());
+    const int width = src.width();
+    auto rows = [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            each(to + y * toStride, row + y * fromStride, width);
+    };
+    if (shared)
+        byRows(src.size(), rows);
+    else
+        rows(0, src.height());
 }
 
 } // namespace
@@ -337,30 +369,6 @@ int constAlpha(double opacity)
     return (in256 * 255) >> 8;
 }
 
-namespace {
-// Calls rows(first, end) over the rows of an area of `size`. Bound by
-// memory, two cores move a large area faster than one does: such an area
-// is shared with a thread of its own, half the rows each.
-template <typename Rows>
-void byRows(QSize size, const Rows &rows)
-{
-    constexpr qint64 kTwoThreadsFrom = 256 * 1024; // pixels
-    const int height = size.height();
-    if (qint64(size.width()) * height >= kTwoThreadsFrom) {
-        std::thread other;
-        try {
-            other = std::thread(rows, height / 2, height);
-        } catch (const std::system_error &) { // no thread to be had: alone
-            rows(0, height);
-            return;
-        }
-        rows(0, height / 2);
-        other.join();
-    } else {
-        rows(0, height);
-    }
-}
-} // namespace
 
 void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage *part,
                          QPoint partAt, int partAlpha, int alpha, const QImage *under, QPoint underAt)
@@ -399,26 +407,18 @@ void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const
     byRows(src.size(), rows);
 }
 
+namespace {
+void copyRow(uchar *to, const uchar *row, int n) { std::memcpy(to, row, size_t(n) * 4); }
+} // namespace
+
 void copyPixels(const QImage &source, const QRect &area, QImage &target, QPoint at)
 {
-    transferRows(target, at, source, area,
-                 [](uchar *to, const uchar *row, int n) { std::memcpy(to, row, size_t(n) * 4); });
+    transferRows(target, at, source, area, copyRow);
 }
 
 void copyPixelsShared(const QImage &source, const QRect &area, QImage &target, QPoint at)
 {
-    QRect src = area;
-    if (!clipTransfer(source, src, at, target))
-        return;
-    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
-    uchar *to = target.bits() + at.y() * toStride + at.x() * 4;
-    const uchar *from = source.constBits() + src.top() * fromStride + src.left() * 4;
-    const size_t bytes = size_t(src.width()) * 4;
-    auto rows = [=](int first, int end) {
-        for (int y = first; y < end; ++y)
-            std::memcpy(to + y * toStride, from + y * fromStride, bytes);
-    };
-    byRows(src.size(), rows);
+    transferRows(target, at, source, area, copyRow, true);
 }
 
 void streamCopy(uchar *to, const uchar *from, size_t bytes)

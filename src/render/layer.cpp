@@ -381,8 +381,7 @@ bool LayerEffect::layInOnePass(QPainter &p, const QRect &area, const LayerEffect
     QImage *target = directTarget(p);
     if (!target)
         return false;
-    const QTransform toDevice = p.deviceTransform();
-    const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QPoint origin = deviceOrigin(p);
     QPoint underOrigin;
     const QImage *under = underFor(p, area, origin, underOrigin);
     if (onlyOverUnder && !under)
@@ -395,6 +394,13 @@ bool LayerEffect::layInOnePass(QPainter &p, const QRect &area, const LayerEffect
         blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), part ? &part->m_image : nullptr,
                             r.topLeft() - partOrigin, partAlpha, alpha, under, r.topLeft() - underOrigin);
     return true;
+}
+
+QPoint LayerEffect::deviceOrigin(QPainter &p)
+{
+    // Whole device pixels here: draw() composes nothing else.
+    const QTransform toDevice = p.deviceTransform();
+    return QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
 }
 
 QRegion LayerEffect::reachInDevice(QPainter &p, const QRect &area)
@@ -447,10 +453,10 @@ void LayerEffect::composePlain(QPainter &p, const QRect &area) const
     // Over the page it moves over, read from that page's picture.
     if (m_under && m_opacity < 1 && layInOnePass(p, area, nullptr, 0, true))
         return;
+    // Opaque and whole, straight into the window: a copy of its pixels.
     if (p.opacity() * m_opacity >= 1 && m_widget->testAttribute(Qt::WA_OpaquePaintEvent))
         if (QImage *target = directTarget(p)) {
-            const QTransform toDevice = p.deviceTransform();
-            const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+            const QPoint origin = deviceOrigin(p);
             for (const QRect &r : reachInDevice(p, area))
                 copyPixelsShared(m_image, r.translated(-origin), *target, r.topLeft());
             return;

@@ -154,6 +154,8 @@ private:
     // The device pixels a paint of `area` (the painter's coordinates) may
     // reach: its clips.
     static QRegion reachInDevice(QPainter &p, const QRect &area);
+    // Where the widget's top-left lies in the painter's device pixels.
+    static QPoint deviceOrigin(QPainter &p);
     // The image the painter paints on, when it can be written directly.
     static QImage *directTarget(QPainter &p);
     // The picture beneath (setUnder) when the window shows it, as it is,
