@@ -34,6 +34,8 @@ private Q_SLOTS:
     void glowFollowsTheGaussianProfile();
     void glowLandsAlikeWhereverItsPictureStarts_data();
     void glowLandsAlikeWhereverItsPictureStarts();
+    void pictureOffTheGridLandsWhereTheEngineLaysIt_data();
+    void pictureOffTheGridLandsWhereTheEngineLaysIt();
     void directBlendEqualsThePainter_data();
     void directBlendEqualsThePainter();
     void streamedCopyCopiesEveryByteAndNoMore_data();
@@ -416,6 +418,63 @@ void UiTest::glowLandsAlikeWhereverItsPictureStarts()
         const QImage part = inPlace.copy(QRect(at, at, kept.width() - at, kept.height() - at));
         QVERIFY2(maxDifference(part, kept.copy(part.rect())) == 0, qPrintable(QStringLiteral("from %1").arg(start)));
     }
+}
+
+void UiTest::pictureOffTheGridLandsWhereTheEngineLaysIt_data()
+{
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QPoint>("at"); // logical
+    QTest::addColumn<bool>("known");
+    // Wide, so that an inexact scale of one would move its far pixels.
+    for (double dpr : {1.25, 1.75, 1.1, 1.33})
+        for (const QPoint at : {QPoint(1, 3), QPoint(5, 2), QPoint(347, 213), QPoint(1021, 799)}) {
+            const double x = at.x() * dpr, y = at.y() * dpr;
+            const bool half = std::abs(x - std::floor(x) - 0.5) < 1e-6 || std::abs(y - std::floor(y) - 0.5) < 1e-6;
+            QTest::addRow("%g at %d,%d", dpr, at.x(), at.y()) << dpr << at << !half;
+        }
+    QTest::newRow("1.5 between two pixels") << 1.5 << QPoint(3, 4) << false;
+    QTest::newRow("left of the window") << 1.25 << QPoint(-3, 4) << false;
+}
+
+// Off the pixel grid a fade lays the pixels it rendered as the raster engine
+// places a picture: laid one to one at the pixel laidAtPixel names, the
+// same picture shows the same pixels, to the bit.
+void UiTest::pictureOffTheGridLandsWhereTheEngineLaysIt()
+{
+    QFETCH(double, dpr);
+    QFETCH(QPoint, at);
+    QFETCH(bool, known);
+    const auto x = render::laidAtPixel(at.x() * dpr), y = render::laidAtPixel(at.y() * dpr);
+    QCOMPARE(bool(x && y), known);
+    if (!known)
+        return;
+    QImage picture(1203, 37, QImage::Format_ARGB32_Premultiplied);
+    for (int j = 0; j < picture.height(); ++j)
+        for (int i = 0; i < picture.width(); ++i) {
+            const int a = (i * 7 + j * 13) % 256;
+            picture.setPixel(i, j, qRgba(a * (i % 3) / 2, a * (j % 2), a / 3, a));
+        }
+    picture.setDevicePixelRatio(dpr);
+    const QSize target(int(std::ceil((at.x() + 2) * dpr)) + picture.width(),
+                       int(std::ceil((at.y() + 2) * dpr)) + picture.height());
+    QImage engine(target, QImage::Format_ARGB32_Premultiplied);
+    engine.fill(qRgba(0, 40, 0, 255));
+    QImage ours = engine;
+    engine.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&engine);
+        p.setOpacity(0.6);
+        p.drawImage(at, picture);
+    }
+    QImage flat = picture;
+    flat.setDevicePixelRatio(1);
+    {
+        QPainter p(&ours);
+        p.setOpacity(0.6);
+        p.drawImage(QPoint(*x, *y), flat);
+    }
+    ours.setDevicePixelRatio(dpr);
+    QCOMPARE(maxDifference(ours, engine), 0);
 }
 
 void UiTest::directBlendEqualsThePainter_data()

@@ -46,8 +46,14 @@ void drawFaded(QPainter *painter, QWidget *widget, double opacity, QImage &buffe
         }
     }
     widget->render(&buffer, origin + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+    layFaded(painter, area, buffer, opacity);
+}
+
+void layFaded(QPainter *painter, const QRect &area, const QImage &buffer, double opacity)
+{
     // Drawn whole: the clip keeps out what this paint did not render, and
     // the pixels land exactly where a whole render's would.
+    const qreal dpr = buffer.devicePixelRatio();
     painter->save();
     painter->setOpacity(painter->opacity() * opacity);
     if (const QPointF at = QPointF(area.topLeft()) * dpr; at == QPointF(at.toPoint())) {

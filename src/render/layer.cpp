@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -394,6 +395,25 @@ bool LayerEffect::layInOnePass(QPainter &p, const QRect &area, const LayerEffect
         blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), part ? &part->m_image : nullptr,
                             r.topLeft() - partOrigin, partAlpha, alpha, under, r.topLeft() - underOrigin);
     return true;
+}
+
+void LayerEffect::layAt(QPainter &p, QPoint origin) const
+{
+    // As a fade lays its buffer: all of it, at the widget's size in device
+    // pixels as QSize rounds it, wherever this paint reaches.
+    QRegion reach(QRect(origin, m_widget->size() * m_image.devicePixelRatio()));
+    if (const QRegion system = p.paintEngine()->systemClip(); !system.isEmpty())
+        reach &= system;
+    const int alpha = constAlpha(p.opacity() * m_opacity);
+    if (QImage *target = directTarget(p)) {
+        for (const QRect &r : reach & QRect(QPoint(), target->size()))
+            blendWithFadingPart(*target, r.topLeft(), m_image, r.translated(-origin), nullptr, QPoint(), 0, alpha);
+        return;
+    }
+    const InDevicePixels device(p);
+    p.setOpacity(p.opacity() * m_opacity);
+    for (const QRect &r : reach)
+        p.drawImage(r.topLeft(), m_image, r.translated(-origin));
 }
 
 QPoint LayerEffect::deviceOrigin(QPainter &p)
@@ -1041,9 +1061,20 @@ void LayerEffect::draw(QPainter *painter)
     const bool window = store && painter->device() == store->paintDevice();
     const bool inPicture =
         !window && renderingInto(painter->device()) && !painter->paintEngine()->systemClip().isEmpty();
-    if ((!window && !inPicture) || t.type() > QTransform::TxScale ||
-        t.m11() != dpr || t.m22() != dpr || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
-        !prepare(m_widget->size(), dpr)) {
+    const bool onGrid = t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    // Off the grid a fading widget shows as a fade lays the pixels it
+    // renders from the widget's top-left, which are the picture's: laid
+    // one to one where the engine is known to round them to a pixel, else
+    // as the fade lays them.
+    const QTransform world = painter->worldTransform();
+    const bool fadeOffGrid = !onGrid && m_opacity < 1 && m_opacity > 0 && world.type() <= QTransform::TxTranslate &&
+                             world.dx() == std::round(world.dx()) && world.dy() == std::round(world.dy());
+    std::optional<QPoint> laidAt;
+    if (fadeOffGrid && !painter->hasClipping())
+        if (const auto x = laidAtPixel(t.dx()), y = laidAtPixel(t.dy()); x && y)
+            laidAt = QPoint(*x, *y);
+    if ((!window && !inPicture) || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr ||
+        (!onGrid && !fadeOffGrid) || !prepare(m_widget->size(), dpr)) {
         if (m_opacity >= 1 && !holdsEffects(m_widget)) {
             drawSource(painter);
         } else if (m_opacity > 0) {
@@ -1060,9 +1091,14 @@ void LayerEffect::draw(QPainter *painter)
     if (device.isEmpty()) {
         area = m_widget->rect();
     } else {
-        const QTransform back = t.inverted();
+        const QTransform back =
+            laidAt ? QTransform::fromTranslate(-laidAt->x(), -laidAt->y()) * QTransform::fromScale(1 / dpr, 1 / dpr)
+                   : t.inverted();
+        // Laid as a fade lays it, a pixel's picture may come from either
+        // side of where this one maps.
+        const int margin = fadeOffGrid && !laidAt ? 1 : 0;
         for (const QRect &r : device)
-            area += back.mapRect(QRectF(r)).toAlignedRect();
+            area += back.mapRect(QRectF(r)).toAlignedRect().adjusted(-margin, -margin, margin, margin);
         area &= m_widget->rect();
     }
     if (area.isEmpty())
@@ -1073,7 +1109,23 @@ void LayerEffect::draw(QPainter *painter)
     }
     ++m_captures;
     followFade(dpr);
+    if (fadeOffGrid && m_split) { // a fade inside: laid as the fade around lays it
+        drawFaded(painter, m_widget, m_opacity, m_faded);
+        return;
+    }
     renderWanted(area, dpr);
+    if (laidAt) {
+        layAt(*painter, *laidAt);
+        return;
+    }
+    if (fadeOffGrid) {
+        const QSize pixels = m_widget->size() * dpr; // as a fade sizes its buffer
+        QImage buffer(m_image.constBits(), pixels.width(), pixels.height(), m_image.bytesPerLine(),
+                      m_image.format());
+        buffer.setDevicePixelRatio(dpr);
+        layFaded(painter, m_widget->rect().translated(int(world.dx()), int(world.dy())), buffer, m_opacity);
+        return;
+    }
     painter->save();
     for (const QRect &r : area)
         compose(*painter, r);

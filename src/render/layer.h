@@ -143,6 +143,9 @@ private:
     // rendering into it now and lays this one over it itself.
     bool leftOutOf(const QPaintDevice *device) const;
     void composePlain(QPainter &p, const QRect &area) const;
+    // Lays the picture with its top-left at device pixel `origin`, at the
+    // widget's opacity, where `p` (the window's or a picture's) reaches.
+    void layAt(QPainter &p, QPoint origin) const;
     void composeSplit(QPainter &p, const QRect &area) const;
     // Lays `area` straight onto the painter's image in one pass: the
     // picture, with `part` (if any) over it at `partAlpha`, over what lies

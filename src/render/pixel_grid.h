@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 namespace render {
 
@@ -22,6 +23,19 @@ inline int floorToGrid(int x, double dpr)
 {
     const int k = gridStep(dpr);
     return int(std::floor(double(x) / k)) * k;
+}
+
+// The device pixel where the raster engine lays a picture drawn whole with
+// its top-left at device coordinate `v` off the pixel grid (a fade laying
+// the pixels it rendered): the nearest one. Empty where it is not known to
+// round so: left of or above the window's origin, and exactly between two
+// pixels, where the engine's inexact scale of one rounds a wide picture's
+// pixels some one way and some the other.
+inline std::optional<int> laidAtPixel(double v)
+{
+    if (v < 0 || std::abs(v - std::floor(v) - 0.5) < 1e-6)
+        return std::nullopt;
+    return int(std::floor(v + 0.5));
 }
 
 } // namespace render
