@@ -98,6 +98,27 @@ QString cardText(QWidget *screen)
     return screen->findChild<ui::Text *>(QStringLiteral("factText"))->text();
 }
 
+// Counts the events of one type a widget receives while it lives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject *o, QEvent::Type type, int *count) : m_type(type), m_count(count)
+    {
+        o->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 QWidget *card(QWidget *screen) { return screen->findChild<QWidget *>(QStringLiteral("factCard")); }
 QWidget *cardSlot(QWidget *screen) { return screen->findChild<QWidget *>(QStringLiteral("factCardSlot")); }
 
@@ -129,6 +150,7 @@ private Q_SLOTS:
     void history_data();
     void history();
     void singleFactCategoryRedrawsItAndReplaysTheCard();
+    void risingCardIsNotPaintedAgainAsItMoves();
     void categoryLimitsTheDraw();
     void exactlyOneTagIsChosen();
     void tappingTheChosenTagDrawsAgain_data();
@@ -312,6 +334,32 @@ void FactsTest::singleFactCategoryRedrawsItAndReplaysTheCard()
         QCOMPARE(c->y(), cardSlot(screen.get())->y());
     }
     QCOMPARE(numbersOf(screen->factsHistory()), (QList<int>{5, 25}));
+}
+
+// The card fades as a picture of itself: rising into place moves the picture,
+// and nothing in the card paints again once its first frame is drawn.
+void FactsTest::risingCardIsNotPaintedAgainAsItMoves()
+{
+    ManualClock clock;
+    ScriptedRandom random;
+    random.queueFacts({5, 9});
+    auto screen = openScreen(random);
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    clock.advance(700);
+    QTest::mouseClick(button(screen.get(), "nextFactButton"), Qt::LeftButton);
+    clock.advance(16);
+    QWidget *c = card(screen.get());
+    const int lowered = c->y();
+    auto *text = screen->findChild<ui::Text *>(QStringLiteral("factText"));
+    int textPaints = 0, screenPaints = 0;
+    EventCounter counting(text, QEvent::Paint, &textPaints);
+    EventCounter shown(c->parentWidget(), QEvent::Paint, &screenPaints); // beneath the card
+    for (int frame = 0; frame < 15; ++frame)
+        clock.advance(16);
+    QVERIFY2(c->y() < lowered, qPrintable(QStringLiteral("%1 -> %2").arg(lowered).arg(c->y())));
+    QVERIFY(render::widgetOpacity(c) < 1);
+    QVERIFY2(screenPaints >= 10, qPrintable(QString::number(screenPaints))); // it moved on screen
+    QCOMPARE(textPaints, 0);
 }
 
 void FactsTest::categoryLimitsTheDraw()

@@ -126,6 +126,11 @@ protected:
             }
             break;
         case QEvent::Move:
+            // The picture is the widget's own, from its top-left: moving it
+            // (a card rising into place) changes nothing in it.
+            if (watched == m_layer->m_widget)
+                return false;
+            [[fallthrough]];
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
