@@ -41,6 +41,23 @@ struct Shown {
     CalculatorScreen screen;
 };
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget *w, int *count) : m_count(count) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int *m_count;
+};
+
 } // namespace
 
 class CalculatorTest : public QObject {
@@ -65,6 +82,7 @@ private Q_SLOTS:
     void compactLayoutBelow600_data();
     void compactLayoutBelow600();
     void tappingTabAnimatesIndicatorAndPages();
+    void pagesMoveAsPicturesAndPaintThemselvesAtRest();
     void swipingPanelAreaChangesTab_data();
     void swipingPanelAreaChangesTab();
     void draggingSliderDoesNotSwipe();
@@ -375,6 +393,36 @@ void CalculatorTest::tappingTabAnimatesIndicatorAndPages()
     QVERIFY(qAbs(ind.width() - strip->tab(2)->labelWidth()) < 0.5);
     QVERIFY(qAbs(ind.center().x() - strip->tab(2)->geometry().center().x()) <= 1);
     QCOMPARE(pixelAt(strip, ind.center().toPoint()), QColor::fromRgba(AppTheme::terminalGreen));
+}
+
+// Between two tabs the pages move as pictures of themselves: once a page has
+// shown, nothing in it paints again until the move ends, when it paints
+// itself once more.
+void CalculatorTest::pagesMoveAsPicturesAndPaintThemselvesAtRest()
+{
+    ManualClock clock;
+    Shown s(900);
+    clock.advance(100);
+    QWidget *left = s.screen.findChild<QWidget *>(QStringLiteral("plasticWastePanel"));
+    QVERIFY(left);
+    QTest::keyClick(&s.screen, Qt::Key_Tab, Qt::ControlModifier);
+    clock.advance(32); // the page left, whole in view, has been laid once
+    int paints = 0;
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    for (QWidget *w : left->findChildren<QWidget *>())
+        counters.push_back(std::make_unique<PaintCounter>(w, &paints));
+    counters.push_back(std::make_unique<PaintCounter>(left, &paints));
+    const QPoint was = left->mapTo(&s.screen, QPoint());
+    for (int frame = 0; frame < 8; ++frame)
+        clock.advance(16);
+    const double position = s.tabs()->position();
+    QVERIFY2(position > 0 && position < 1, qPrintable(QString::number(position)));
+    QVERIFY(left->mapTo(&s.screen, QPoint()).x() < was.x() - 100);
+    QCOMPARE(paints, 0);
+    clock.advance(400);
+    QCOMPARE(s.tabs()->position(), 1.0);
+    for (QWidget *page = s.screen.findChild<QWidget *>(QStringLiteral("carbonPanel")); page; page = page->parentWidget())
+        QVERIFY2(!page->graphicsEffect(), page->metaObject()->className());
 }
 
 void CalculatorTest::swipingPanelAreaChangesTab_data()

@@ -65,6 +65,7 @@ CalculatorScreen::CalculatorScreen(QWidget *parent)
     setTopBar(m_bar);
 
     m_pages = new ui::TabPages(_tabController);
+    m_pages->setPlainGround(true); // the scaffold's black, nothing else
     m_pages->setObjectName(QStringLiteral("calculatorPages"));
     m_rows.reserve(2);
     m_pages->addPage(_buildPlasticWasteCalculator(compact));

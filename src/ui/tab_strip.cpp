@@ -1,6 +1,7 @@
 #include "ui/tab_strip.h"
 
 #include "render/layer.h"
+#include "render/pixel_grid.h"
 #include "theme/app_theme.h"
 #include "ui/icon.h"
 #include "ui/motion.h"
@@ -282,6 +283,19 @@ TabPages::TabPages(TabController *controller, QWidget *parent) : QWidget(parent)
     connect(controller, &TabController::positionChanged, this, [this] { placePages(); });
     connect(controller, &TabController::indexChanged, this, [this](int index) {
         placePages();
+        // A move is about to start. Over a plain fill, the pixels the window
+        // shows where a page lies are the page over what lies beneath it
+        // wherever it moves: the page in view is pictured from them, so
+        // that the move's first frame need not render it whole.
+        if (m_plainGround && m_controller->position() != index)
+            for (QWidget *page : m_pages)
+                if (page->isVisibleTo(this) && !page->graphicsEffect()) {
+                    render::ShownPixels shown(page);
+                    keepAsPicture(page, true);
+                    auto *layer = qobject_cast<render::LayerEffect *>(page->graphicsEffect());
+                    layer->holdAsShown();
+                    layer->takeShown(shown.take());
+                }
         // Focus inside the page being left follows to the new page, as a
         // stack of pages does, instead of falling to whatever comes next.
         QWidget *focus = QApplication::focusWidget();
@@ -309,19 +323,45 @@ void TabPages::resizeEvent(QResizeEvent *) { placePages(); }
 void TabPages::placePages()
 {
     const double pos = m_controller->position();
+    const bool moving = pos != std::round(pos);
     const int w = width();
     const int h = height();
+    const double dpr = devicePixelRatioF();
+    const int originX = isWindow() ? 0 : mapTo(window(), QPoint()).x();
     for (int i = 0; i < int(m_pages.size()); ++i) {
         QWidget *page = m_pages[std::size_t(i)];
         const double off = i - pos;
         // The selected page counts as in view from the start of its move,
         // so that it can take focus at once.
         const bool inView = std::abs(off) < 1.0 || i == m_controller->index();
-        if (inView)
-            page->setGeometry(int(std::lround(off * w)), 0, w, h);
+        if (inView) {
+            int x = int(std::lround(off * w));
+            // Moving, on a whole device pixel at or before its place, where
+            // its picture lays as the page paints itself.
+            if (moving)
+                x = render::floorToGrid(originX + x, dpr) - originX;
+            page->setGeometry(x, 0, w, h);
+        }
         // Pages out of view are hidden, so focus never wanders into them.
         if (page->isVisibleTo(this) != inView)
             page->setVisible(inView);
+        keepAsPicture(page, moving && inView);
+    }
+}
+
+void TabPages::keepAsPicture(QWidget *page, bool keep)
+{
+    // Moving, a page changes only by what happens inside it: kept as a
+    // picture, it is laid where it stands each frame and only what it is
+    // known to change is rendered again. At rest it paints itself.
+    auto *layer = qobject_cast<render::LayerEffect *>(page->graphicsEffect());
+    const bool ours = layer && layer->property(kPictureOfAMove).toBool();
+    if (keep && !page->graphicsEffect()) {
+        layer = render::addLayerQuietly(page);
+        layer->setProperty(kPictureOfAMove, true);
+        layer->setHeld(true);
+    } else if (!keep && ours) {
+        page->setGraphicsEffect(nullptr);
     }
 }
 

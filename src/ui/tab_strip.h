@@ -120,6 +120,9 @@ class TabPages : public QWidget {
 public:
     explicit TabPages(TabController *controller, QWidget *parent = nullptr);
     void addPage(QWidget *page);
+    // The pages lie over a plain fill of one colour (a page's own ground),
+    // nothing else: a page's pixels as shown then stay true as it moves.
+    void setPlainGround(bool plain) { m_plainGround = plain; }
     QWidget *page(int i) const { return m_pages.at(std::size_t(i)); }
     bool isDragging() const { return m_dragging; }
 
@@ -131,8 +134,11 @@ protected:
 
 private:
     void placePages();
+    static void keepAsPicture(QWidget *page, bool keep);
+    static constexpr const char *kPictureOfAMove = "pictureOfAMove";
     TabController *m_controller;
     std::vector<QWidget *> m_pages;
+    bool m_plainGround = false;
     bool m_pressed = false;
     bool m_dragging = false;
     QPointF m_pressAt;
