@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/slider.h"
 #include "ui/tab_strip.h"
+#include "ui/text_scale.h"
 #include "ui/text.h"
 #include "ui/top_bar.h"
 #include "utils/app_router.h"
@@ -393,6 +394,14 @@ void CalculatorTest::tappingTabAnimatesIndicatorAndPages()
     QVERIFY(qAbs(ind.width() - strip->tab(2)->labelWidth()) < 0.5);
     QVERIFY(qAbs(ind.center().x() - strip->tab(2)->geometry().center().x()) <= 1);
     QCOMPARE(pixelAt(strip, ind.center().toPoint()), QColor::fromRgba(AppTheme::terminalGreen));
+    // Larger text: the indicator widens with its label.
+    ui::TextScale::instance().setSystemFactor(1.3);
+    const double wider = strip->indicatorRect().width();
+    const QFontMetricsF fm(AppTheme::darkTheme().text.titleSmall.font(ui::TextScale::instance().factor()));
+    ui::TextScale::instance().setSystemFactor(1.0);
+    QVERIFY2(qAbs(wider - std::min(fm.horizontalAdvance(strip->tab(2)->text()), strip->tab(2)->width() - 8.0)) < 0.5,
+             qPrintable(QStringLiteral("%1 after %2").arg(wider).arg(ind.width())));
+    QVERIFY(wider > ind.width());
 }
 
 // Between two tabs the pages move as pictures of themselves: once a page has

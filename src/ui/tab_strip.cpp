@@ -124,7 +124,15 @@ QColor TabButton::contentColor() const { return m_selected ? green() : dim(); }
 
 double TabButton::labelWidth() const
 {
-    return QFontMetricsF(labelStyle().font(TextScale::instance().factor())).horizontalAdvance(text());
+    // Asked at every step of the indicator's move: measured again only
+    // for another text or size.
+    const QFont font = labelStyle().font(TextScale::instance().factor());
+    if (m_labelWidth < 0 || text() != m_measuredText || font != m_measuredFont) {
+        m_labelWidth = QFontMetricsF(font).horizontalAdvance(text());
+        m_measuredText = text();
+        m_measuredFont = font;
+    }
+    return m_labelWidth;
 }
 
 QSize TabButton::sizeHint() const

@@ -3,6 +3,7 @@
 #include "ui/button.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -68,6 +69,10 @@ protected:
 private:
     QString m_icon;
     double m_iconSize = 24;
+    // The label's width as last measured, for the text and font it was for.
+    mutable double m_labelWidth = -1;
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
     bool m_selected = false;
 };
 
