@@ -1,6 +1,7 @@
 // Drawing primitives shared by every screen.
 #include "render/bands.h"
 #include "render/direct_pass.h"
+#include "render/fade.h"
 #include "render/layer.h"
 #include "render/blend.h"
 #include "render/picture_memory.h"
@@ -424,30 +425,19 @@ void UiTest::pictureOffTheGridLandsWhereTheEngineLaysIt_data()
 {
     QTest::addColumn<double>("dpr");
     QTest::addColumn<QPoint>("at"); // logical
-    QTest::addColumn<bool>("known");
     // Wide, so that an inexact scale of one would move its far pixels.
-    for (double dpr : {1.25, 1.75, 1.1, 1.33})
-        for (const QPoint at : {QPoint(1, 3), QPoint(5, 2), QPoint(347, 213), QPoint(1021, 799)}) {
-            const double x = at.x() * dpr, y = at.y() * dpr;
-            const bool half = std::abs(x - std::floor(x) - 0.5) < 1e-6 || std::abs(y - std::floor(y) - 0.5) < 1e-6;
-            QTest::addRow("%g at %d,%d", dpr, at.x(), at.y()) << dpr << at << !half;
-        }
-    QTest::newRow("1.5 between two pixels") << 1.5 << QPoint(3, 4) << false;
-    QTest::newRow("left of the window") << 1.25 << QPoint(-3, 4) << false;
+    for (double dpr : {1.25, 1.5, 1.75, 1.1, 1.33})
+        for (const QPoint at : {QPoint(1, 3), QPoint(5, 2), QPoint(347, 213), QPoint(1021, 799)})
+            QTest::addRow("%g at %d,%d", dpr, at.x(), at.y()) << dpr << at;
 }
 
-// Off the pixel grid a fade lays the pixels it rendered as the raster engine
-// places a picture: laid one to one at the pixel laidAtPixel names, the
-// same picture shows the same pixels, to the bit.
+// Off the pixel grid a fade lays the pixels it rendered one to one on the
+// nearest device pixel: away from halves, where the raster engine's own
+// scaled drawing lands, to the bit; on a half, the one after it.
 void UiTest::pictureOffTheGridLandsWhereTheEngineLaysIt()
 {
     QFETCH(double, dpr);
     QFETCH(QPoint, at);
-    QFETCH(bool, known);
-    const auto x = render::laidAtPixel(at.x() * dpr), y = render::laidAtPixel(at.y() * dpr);
-    QCOMPARE(bool(x && y), known);
-    if (!known)
-        return;
     QImage picture(1203, 37, QImage::Format_ARGB32_Premultiplied);
     for (int j = 0; j < picture.height(); ++j)
         for (int i = 0; i < picture.width(); ++i) {
@@ -457,24 +447,33 @@ void UiTest::pictureOffTheGridLandsWhereTheEngineLaysIt()
     picture.setDevicePixelRatio(dpr);
     const QSize target(int(std::ceil((at.x() + 2) * dpr)) + picture.width(),
                        int(std::ceil((at.y() + 2) * dpr)) + picture.height());
-    QImage engine(target, QImage::Format_ARGB32_Premultiplied);
-    engine.fill(qRgba(0, 40, 0, 255));
-    QImage ours = engine;
-    engine.setDevicePixelRatio(dpr);
-    {
-        QPainter p(&engine);
+    QImage ground(target, QImage::Format_ARGB32_Premultiplied);
+    ground.fill(qRgba(0, 40, 0, 255));
+    const QRect area(at, QSize(1, 1)); // a fade's buffer is laid from the area's top-left
+    auto draw = [&](const std::function<void(QPainter &)> &paint) {
+        QImage out = ground;
+        out.setDevicePixelRatio(dpr);
+        QPainter p(&out);
         p.setOpacity(0.6);
-        p.drawImage(at, picture);
-    }
+        paint(p);
+        p.end();
+        out.setDevicePixelRatio(1);
+        return out;
+    };
+    const QImage faded = draw([&](QPainter &p) { render::layFaded(&p, area, picture, 1.0); });
+    const double x = at.x() * dpr, y = at.y() * dpr;
     QImage flat = picture;
     flat.setDevicePixelRatio(1);
+    QImage oneToOne = ground;
     {
-        QPainter p(&ours);
+        QPainter p(&oneToOne);
         p.setOpacity(0.6);
-        p.drawImage(QPoint(*x, *y), flat);
+        p.drawImage(QPoint(int(std::floor(x + 0.5)), int(std::floor(y + 0.5))), flat);
     }
-    ours.setDevicePixelRatio(dpr);
-    QCOMPARE(maxDifference(ours, engine), 0);
+    QCOMPARE(maxDifference(faded, oneToOne), 0);
+    const bool half = std::abs(x - std::floor(x) - 0.5) < 1e-6 || std::abs(y - std::floor(y) - 0.5) < 1e-6;
+    if (!half)
+        QCOMPARE(maxDifference(draw([&](QPainter &p) { p.drawImage(at, picture); }), oneToOne), 0);
 }
 
 void UiTest::directBlendEqualsThePainter_data()

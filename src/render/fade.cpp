@@ -4,6 +4,7 @@
 #include "render/blend.h"
 #include "render/layer.h"
 #include "render/picture_memory.h"
+#include "render/pixel_grid.h"
 #include "ui/panel.h"
 
 #include <QPainter>
@@ -56,16 +57,12 @@ void layFaded(QPainter *painter, const QRect &area, const QImage &buffer, double
     const qreal dpr = buffer.devicePixelRatio();
     painter->save();
     painter->setOpacity(painter->opacity() * opacity);
-    if (const QPointF at = QPointF(area.topLeft()) * dpr; at == QPointF(at.toPoint())) {
-        // Laid in device pixels, one to one: at a fractional pixel ratio
-        // the raster engine blends a picture it has to scale several
-        // times slower, though the scale lands every pixel on one.
-        const InDevicePixels device(*painter);
-        painter->drawImage(QRect(at.toPoint(), buffer.size()), buffer, buffer.rect());
-    } else {
-        painter->setWorldTransform(QTransform());
-        painter->drawImage(area.topLeft(), buffer);
-    }
+    // Laid in device pixels, one to one: at a fractional pixel ratio the
+    // raster engine blends a picture it has to scale several times slower,
+    // though the scale lands every pixel on one.
+    const QPointF at = QPointF(area.topLeft()) * dpr;
+    const InDevicePixels device(*painter);
+    painter->drawImage(QRect(QPoint(laidAtPixel(at.x()), laidAtPixel(at.y())), buffer.size()), buffer, buffer.rect());
     painter->restore();
 }
 

@@ -1068,16 +1068,15 @@ void LayerEffect::draw(QPainter *painter)
         !window && renderingInto(painter->device()) && !painter->paintEngine()->systemClip().isEmpty();
     const bool onGrid = t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
     // Off the grid a fading widget shows as a fade lays the pixels it
-    // renders from the widget's top-left, which are the picture's: laid
-    // one to one where the engine is known to round them to a pixel, else
-    // as the fade lays them.
+    // renders from the widget's top-left, which are the picture's: one to
+    // one on the nearest device pixel (laidAtPixel), by the fade's own
+    // drawing where the painter clips as well.
     const QTransform world = painter->worldTransform();
     const bool fadeOffGrid = !onGrid && m_opacity < 1 && m_opacity > 0 && world.type() <= QTransform::TxTranslate &&
                              world.dx() == std::round(world.dx()) && world.dy() == std::round(world.dy());
     std::optional<QPoint> laidAt;
     if (fadeOffGrid && !painter->hasClipping())
-        if (const auto x = laidAtPixel(t.dx()), y = laidAtPixel(t.dy()); x && y)
-            laidAt = QPoint(*x, *y);
+        laidAt = QPoint(laidAtPixel(t.dx()), laidAtPixel(t.dy()));
     if ((!window && !inPicture) || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr ||
         (!onGrid && !fadeOffGrid) || !prepare(m_widget->size(), dpr)) {
         if (m_opacity >= 1 && !holdsEffects(m_widget)) {
@@ -1099,8 +1098,8 @@ void LayerEffect::draw(QPainter *painter)
         const QTransform back =
             laidAt ? QTransform::fromTranslate(-laidAt->x(), -laidAt->y()) * QTransform::fromScale(1 / dpr, 1 / dpr)
                    : t.inverted();
-        // Laid as a fade lays it, a pixel's picture may come from either
-        // side of where this one maps.
+        // Laid by the fade's drawing, a pixel's picture may come from
+        // either side of where this one maps.
         const int margin = fadeOffGrid && !laidAt ? 1 : 0;
         for (const QRect &r : device)
             area += back.mapRect(QRectF(r)).toAlignedRect().adjusted(-margin, -margin, margin, margin);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <optional>
 
 namespace render {
 
@@ -25,17 +24,11 @@ inline int floorToGrid(int x, double dpr)
     return int(std::floor(double(x) / k)) * k;
 }
 
-// The device pixel where the raster engine lays a picture drawn whole with
-// its top-left at device coordinate `v` off the pixel grid (a fade laying
-// the pixels it rendered): the nearest one. Empty where it is not known to
-// round so: left of or above the window's origin, and exactly between two
-// pixels, where the engine's inexact scale of one rounds a wide picture's
-// pixels some one way and some the other.
-inline std::optional<int> laidAtPixel(double v)
-{
-    if (v < 0 || std::abs(v - std::floor(v) - 0.5) < 1e-6)
-        return std::nullopt;
-    return int(std::floor(v + 0.5));
-}
+// The device pixel where a picture drawn whole with its top-left at device
+// coordinate `v` off the pixel grid (a fade laying the pixels it rendered)
+// is laid, one to one: the nearest, halves up. The raster engine would
+// scale it by an inexact one, several times slower, and round a half
+// either way depending on the clip.
+inline int laidAtPixel(double v) { return int(std::floor(v + 0.5)); }
 
 } // namespace render
