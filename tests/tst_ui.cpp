@@ -48,6 +48,7 @@ private Q_SLOTS:
     void pictureCopiesShowWhatTheWindowShows();
     void pictureMemoryIsKeptWithinBounds();
     void disablingAHeldPageRepaintsOnlyWhatItChanges();
+    void pageTakenAsShownMovesOverItsGround();
     void coveredSurfaceLeavesItsChangesToTheWindowsPass();
     void picturesMadeReadyAheadAreMappedIn();
     void frameClockShowsTheFirstStepWithinAFrame();
@@ -803,6 +804,47 @@ void UiTest::pictureCopiesShowWhatTheWindowShows()
     QCOMPARE(copy.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(copy.devicePixelRatio(), 1.5);
     QCOMPARE(copy, window.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// A page pictured from the window's pixels over a plain ground is laid as
+// they are, opaque, wherever it moves; what changes in it afterwards is
+// rendered as the page paints it and laid over the ground, not copied.
+void UiTest::pageTakenAsShownMovesOverItsGround()
+{
+    Swatch window(nullptr, false); // the ground, plain blue
+    window.resize(200, 100);
+    auto *page = new QWidget(&window);
+    page->setGeometry(0, 0, 100, 100);
+    auto *shows = new Swatch(page, true);
+    shows->setGeometry(20, 20, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    const auto shown = [&window](QPoint at) {
+        return static_cast<QImage *>(window.backingStore()->paintDevice())->pixelColor(at * window.devicePixelRatioF());
+    };
+    {
+        render::ShownPixels pixels(page);
+        render::LayerEffect *layer = render::addLayerQuietly(page);
+        layer->holdAsShown();
+        const QImage taken = pixels.take();
+        QVERIFY(!taken.isNull()); // the page's pixels as the window shows them
+        layer->takeShown(taken);
+    }
+    page->move(10, 0);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    QCOMPARE(shown(QPoint(45, 40)), QColor(Qt::green));
+    QCOMPARE(shown(QPoint(15, 10)), QColor(Qt::blue));
+    QCOMPARE(shown(QPoint(5, 10)), QColor(Qt::blue)); // where it lay
+    // Its top half changed, how is not known: rendered, the ground shows
+    // where it paints nothing.
+    render::changed(page, QRect(0, 0, 100, 50));
+    shows->setEnabled(false);
+    page->move(20, 0);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    QCOMPARE(shown(QPoint(25, 10)), QColor(Qt::blue));
+    QCOMPARE(shown(QPoint(55, 30)), QColor(Qt::gray));
+    QCOMPARE(shown(QPoint(25, 90)), QColor(Qt::blue));
 }
 
 // Memory for pictures as large as a page is kept for the next page to move,

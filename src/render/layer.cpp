@@ -243,6 +243,7 @@ void LayerEffect::takeShown(const QImage &shown)
         return;
     }
     m_image = shown;
+    m_opaque = QRegion(m_widget->rect()); // the window's pixels, all opaque
 }
 
 void LayerEffect::setOpacity(double opacity)
@@ -265,8 +266,17 @@ void LayerEffect::setOpacity(double opacity)
     update();
 }
 
+void LayerEffect::loseOpaque(const QRegion &rendered)
+{
+    // A pixel wider: at a fractional ratio a device pixel on the edge
+    // takes part of the logical pixel beside it.
+    for (const QRect &r : rendered)
+        m_opaque -= r.adjusted(-1, -1, 1, 1);
+}
+
 void LayerEffect::invalidate()
 {
+    m_opaque = QRegion();
     m_valid = QRegion();
     m_whole = false;
     dropStack();
@@ -479,7 +489,7 @@ void LayerEffect::composePlain(QPainter &p, const QRect &area) const
     if (m_under && m_opacity < 1 && layInOnePass(p, area, nullptr, 0, true))
         return;
     // Opaque and whole, straight into the window: a copy of its pixels.
-    if (p.opacity() * m_opacity >= 1 && m_widget->testAttribute(Qt::WA_OpaquePaintEvent))
+    if (p.opacity() * m_opacity >= 1 && (m_widget->testAttribute(Qt::WA_OpaquePaintEvent) || (QRegion(area) - m_opaque).isEmpty()))
         if (QImage *target = directTarget(p)) {
             const QPoint origin = deviceOrigin(p);
             for (const QRect &r : reachInDevice(p, area))
@@ -709,6 +719,7 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     if (!prepare(m_widget->size(), dpr))
         return false;
     const QRegion inside = area & m_widget->rect();
+    loseOpaque(inside);
     Stack now;
     const bool around = stackFor(inside, dpr, now);
     if (!m_stackValid || !around || !(now == m_stack)) {
@@ -731,6 +742,7 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     const QRegion inside = area & m_widget->rect();
     if (inside.isEmpty())
         return true;
+    loseOpaque(inside);
     Stack now;
     renderAround(inside, dpr, stackFor(inside, dpr, now) ? &now : nullptr);
     return true;

@@ -142,6 +142,8 @@ private:
     // Whether `device` is the picture of a layer around this one that is
     // rendering into it now and lays this one over it itself.
     bool leftOutOf(const QPaintDevice *device) const;
+    // What is rendered into the picture is no longer known to be opaque.
+    void loseOpaque(const QRegion &rendered);
     void composePlain(QPainter &p, const QRect &area) const;
     // Lays the picture with its top-left at device pixel `origin`, at the
     // widget's opacity, where `p` (the window's or a picture's) reaches.
@@ -198,6 +200,7 @@ private:
     // page fading around it), kept between frames as a fade's buffer is.
     QImage m_faded;
     bool m_whole = false; // m_valid is the widget's whole rect
+    QRegion m_opaque;     // where the picture is known to be opaque: the window's pixels, taken as shown
     QRegion m_valid;
     bool m_rendering = false;
     bool m_awaitingShown = false; // held as shown, the pixels still to come
