@@ -496,6 +496,9 @@ void LayerEffect::composePlain(QPainter &p, const QRect &area) const
                 copyPixelsShared(m_image, r.translated(-origin), *target, r.topLeft());
             return;
         }
+    // Straight into an image it can write: blended in one pass.
+    if (layInOnePass(p, area, nullptr, 0, false))
+        return;
     // Laid in device pixels: at a fractional ratio a band's logical edge
     // falls inside a device row, which two bands would then both blend.
     const int rows = deviceBandRowsFor(p);
