@@ -49,6 +49,7 @@ private Q_SLOTS:
     void pictureMemoryIsKeptWithinBounds();
     void disablingAHeldPageRepaintsOnlyWhatItChanges();
     void pageTakenAsShownMovesOverItsGround();
+    void fadeStartingInsideAHeldPageShowsOnce();
     void coveredSurfaceLeavesItsChangesToTheWindowsPass();
     void picturesMadeReadyAheadAreMappedIn();
     void frameClockShowsTheFirstStepWithinAFrame();
@@ -845,6 +846,35 @@ void UiTest::pageTakenAsShownMovesOverItsGround()
     QCOMPARE(shown(QPoint(25, 10)), QColor(Qt::blue));
     QCOMPARE(shown(QPoint(55, 30)), QColor(Qt::gray));
     QCOMPARE(shown(QPoint(25, 90)), QColor(Qt::blue));
+}
+
+// A fade that starts inside a held page whose picture already holds the
+// widget: the page's picture lets go of it there, and it shows once, at its
+// opacity, over what lies beneath it.
+void UiTest::fadeStartingInsideAHeldPageShowsOnce()
+{
+    Swatch window(nullptr, false); // the ground, plain blue
+    window.resize(200, 100);
+    auto *page = new QWidget(&window);
+    page->setGeometry(window.rect());
+    auto *inner = new Swatch(page, true);
+    inner->setGeometry(20, 20, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    (new render::LayerEffect(page))->setHeld(true);
+    render::repaint(page);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    const auto shown = [&window](QPoint at) {
+        return static_cast<QImage *>(window.backingStore()->paintDevice())->pixelColor(at * window.devicePixelRatioF());
+    };
+    QCOMPARE(shown(QPoint(40, 40)), QColor(Qt::green));
+    render::setWidgetOpacity(inner, 0.5);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    const QColor afresh = window.grab().toImage().pixelColor(QPoint(40, 40) * window.devicePixelRatioF());
+    const QColor now = shown(QPoint(40, 40));
+    QVERIFY2(std::abs(now.green() - afresh.green()) <= 2 && std::abs(now.blue() - afresh.blue()) <= 2,
+             qPrintable(QStringLiteral("%1 where a full repaint shows %2").arg(now.name(), afresh.name())));
+    QVERIFY(afresh.green() > 100 && afresh.green() < 160 && afresh.blue() > 100); // half and half
 }
 
 // Memory for pictures as large as a page is kept for the next page to move,
