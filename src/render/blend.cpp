@@ -369,7 +369,6 @@ int constAlpha(double opacity)
     return (in256 * 255) >> 8;
 }
 
-
 void blendWithFadingPart(QImage &target, QPoint at, const QImage &beneath, const QRect &from, const QImage *part,
                          QPoint partAt, int partAlpha, int alpha, const QImage *under, QPoint underAt)
 {

@@ -61,8 +61,9 @@ void layFaded(QPainter *painter, const QRect &area, const QImage &buffer, double
     // raster engine blends a picture it has to scale several times slower,
     // though the scale lands every pixel on one.
     const QPointF at = QPointF(area.topLeft()) * dpr;
+    const QPoint pixel(laidAtPixel(at.x()), laidAtPixel(at.y()));
     const InDevicePixels device(*painter);
-    painter->drawImage(QRect(QPoint(laidAtPixel(at.x()), laidAtPixel(at.y())), buffer.size()), buffer, buffer.rect());
+    painter->drawImage(QRect(pixel, buffer.size()), buffer, buffer.rect());
     painter->restore();
 }
 

@@ -489,7 +489,8 @@ void LayerEffect::composePlain(QPainter &p, const QRect &area) const
     if (m_under && m_opacity < 1 && layInOnePass(p, area, nullptr, 0, true))
         return;
     // Opaque and whole, straight into the window: a copy of its pixels.
-    if (p.opacity() * m_opacity >= 1 && (m_widget->testAttribute(Qt::WA_OpaquePaintEvent) || (QRegion(area) - m_opaque).isEmpty()))
+    const bool opaque = m_widget->testAttribute(Qt::WA_OpaquePaintEvent) || (QRegion(area) - m_opaque).isEmpty();
+    if (p.opacity() * m_opacity >= 1 && opaque)
         if (QImage *target = directTarget(p)) {
             const QPoint origin = deviceOrigin(p);
             for (const QRect &r : reachInDevice(p, area))

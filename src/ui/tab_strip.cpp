@@ -299,8 +299,7 @@ TabPages::TabPages(TabController *controller, QWidget *parent) : QWidget(parent)
             for (QWidget *page : m_pages)
                 if (page->isVisibleTo(this) && !page->graphicsEffect()) {
                     render::ShownPixels shown(page);
-                    keepAsPicture(page, true);
-                    auto *layer = qobject_cast<render::LayerEffect *>(page->graphicsEffect());
+                    render::LayerEffect *layer = keepAsPicture(page, true);
                     layer->holdAsShown();
                     layer->takeShown(shown.take());
                 }
@@ -357,7 +356,7 @@ void TabPages::placePages()
     }
 }
 
-void TabPages::keepAsPicture(QWidget *page, bool keep)
+render::LayerEffect *TabPages::keepAsPicture(QWidget *page, bool keep)
 {
     // Moving, a page changes only by what happens inside it: kept as a
     // picture, it is laid where it stands each frame and only what it is
@@ -368,9 +367,11 @@ void TabPages::keepAsPicture(QWidget *page, bool keep)
         layer = render::addLayerQuietly(page);
         layer->setProperty(kPictureOfAMove, true);
         layer->setHeld(true);
-    } else if (!keep && ours) {
-        page->setGraphicsEffect(nullptr);
+        return layer;
     }
+    if (!keep && ours)
+        page->setGraphicsEffect(nullptr);
+    return keep && ours ? layer : nullptr;
 }
 
 void TabPages::mousePressEvent(QMouseEvent *e)

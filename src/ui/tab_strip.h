@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <vector>
 
+namespace render {
+class LayerEffect;
+}
+
 class QVariantAnimation;
 
 namespace ui {
@@ -139,7 +143,8 @@ protected:
 
 private:
     void placePages();
-    static void keepAsPicture(QWidget *page, bool keep);
+    // The page's picture for the move, when it is kept as one.
+    static render::LayerEffect *keepAsPicture(QWidget *page, bool keep);
     static constexpr const char *kPictureOfAMove = "pictureOfAMove";
     TabController *m_controller;
     std::vector<QWidget *> m_pages;
