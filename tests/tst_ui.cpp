@@ -50,6 +50,7 @@ private Q_SLOTS:
     void disablingAHeldPageRepaintsOnlyWhatItChanges();
     void pageTakenAsShownMovesOverItsGround();
     void fadeStartingInsideAHeldPageShowsOnce();
+    void fadeRepaintsOnlyWhatItsPictureHolds();
     void coveredSurfaceLeavesItsChangesToTheWindowsPass();
     void picturesMadeReadyAheadAreMappedIn();
     void frameClockShowsTheFirstStepWithinAFrame();
@@ -875,6 +876,54 @@ void UiTest::fadeStartingInsideAHeldPageShowsOnce()
     QVERIFY2(std::abs(now.green() - afresh.green()) <= 2 && std::abs(now.blue() - afresh.blue()) <= 2,
              qPrintable(QStringLiteral("%1 where a full repaint shows %2").arg(now.name(), afresh.name())));
     QVERIFY(afresh.green() > 100 && afresh.green() < 160 && afresh.blue() > 100); // half and half
+}
+
+// A page fading in over a ground, holding one box and clear elsewhere: a
+// step of its opacity repaints the ground beneath the box alone, and a box
+// shown in its clear part after the step still shows in that frame. At
+// any ratio (QT_SCALE_FACTOR): the box's edges fall inside device pixels.
+void UiTest::fadeRepaintsOnlyWhatItsPictureHolds()
+{
+    Swatch window(nullptr, false); // the ground, plain blue
+    window.resize(200, 120);
+    auto *page = new QWidget(&window);
+    page->setGeometry(window.rect());
+    auto *box = new Swatch(page, true);
+    box->setGeometry(30, 21, 41, 33);
+    auto *later = new Swatch(page, true);
+    later->setGeometry(120, 70, 30, 30);
+    later->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    render::setWidgetOpacity(page, 0.2);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    const auto shown = [&window](QPoint at) {
+        return static_cast<QImage *>(window.backingStore()->paintDevice())->pixelColor(at * window.devicePixelRatioF());
+    };
+    const auto sameAsAfresh = [&window, &shown](QPoint at) {
+        const QColor afresh = window.grab().toImage().pixelColor(at * window.devicePixelRatioF());
+        const QColor now = shown(at);
+        return std::abs(now.green() - afresh.green()) <= 2 && std::abs(now.blue() - afresh.blue()) <= 2;
+    };
+
+    window.painted = QRegion();
+    render::setWidgetOpacity(page, 0.5);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    // Beneath the box, a pixel or so around it, and where the hidden one
+    // lies (its picture is not known): nowhere else.
+    QVERIFY((QRegion(box->geometry()) - window.painted).isEmpty());
+    QVERIFY(!window.painted.intersects(QRect(100, 0, 100, 60)));
+    QVERIFY(!window.painted.intersects(QRect(0, 80, 100, 40)));
+    QVERIFY(sameAsAfresh(QPoint(50, 37)));
+    QVERIFY(shown(QPoint(50, 37)).green() > 100); // half and half
+
+    // Shown after the step, in the same frame.
+    render::setWidgetOpacity(page, 0.7);
+    later->show();
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    QVERIFY(sameAsAfresh(QPoint(135, 85)));
+    QVERIFY(sameAsAfresh(QPoint(50, 37)));
+    QVERIFY(shown(QPoint(135, 85)).green() > 150);
 }
 
 // Memory for pictures as large as a page is kept for the next page to move,

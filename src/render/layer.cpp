@@ -200,8 +200,15 @@ void LayerEffect::watch(QObject *o)
 
 void LayerEffect::markStale(const QRegion &area)
 {
-    if (isHeld())
-        m_stale += area & m_widget->rect();
+    if (!isHeld())
+        return;
+    const QRegion inside = area & m_widget->rect();
+    m_stale += inside;
+    // A change after this frame's step of opacity, where the picture was
+    // clear and so left out of the repaint it asked for.
+    if (m_stepped)
+        for (const QRect &r : inside & m_clear)
+            m_widget->update(r);
 }
 
 void LayerEffect::setHeld(bool held)
@@ -244,6 +251,7 @@ void LayerEffect::takeShown(const QImage &shown)
     }
     m_image = shown;
     m_opaque = QRegion(m_widget->rect()); // the window's pixels, all opaque
+    m_clear = QRegion();
 }
 
 void LayerEffect::setOpacity(double opacity)
@@ -263,7 +271,82 @@ void LayerEffect::setOpacity(double opacity)
                 layer && layer->isHeld() && layer->m_split != this)
                 layer->markStale(area.translated(parent->mapTo(a, QPoint())));
     }
-    update();
+    // Clear pixels show nothing at any opacity: a page fading in over a
+    // changing ground (the welcome over the rain) repaints what it holds,
+    // not the whole window.
+    if (isHeld()) {
+        // A rectangle at a time: Qt widens a region asked of a widget with
+        // an effect to its bounding rectangle.
+        for (const QRect &r : inkedArea())
+            m_widget->update(r);
+        m_stepped = true;
+    } else {
+        update();
+    }
+}
+
+QRegion LayerEffect::inkedArea() const
+{
+    // Only what is rendered and unchanged since is known.
+    QRegion clear = m_clear - m_stale - m_changed;
+    if (!m_whole)
+        clear &= m_valid;
+    if (m_split)
+        clear -= m_splitArea;
+    return QRegion(m_widget->rect()) - clear;
+}
+
+void LayerEffect::findClear(const QRegion &rendered)
+{
+    // Device pixels shared with a logical pixel beside may have changed too.
+    QRegion area;
+    for (const QRect &r : rendered)
+        area += r.adjusted(-1, -1, 1, 1) & m_widget->rect();
+    m_clear -= area;
+    if (m_image.isNull())
+        return;
+    const double dpr = m_image.devicePixelRatio();
+    const QRect image = m_image.rect();
+    // In bands of rows, each clear on either side of its painted pixels: a
+    // region of a few rectangles per band, fine enough for a page's boxes.
+    constexpr int kBand = 8;
+    QRegion found;
+    for (const QRect &r : area) {
+        for (int y = r.top(); y <= r.bottom(); y += kBand) {
+            const int y1 = std::min(y + kBand, r.bottom() + 1);
+            const QRect device = QRect(QPoint(int(std::floor(r.left() * dpr)), int(std::floor(y * dpr))),
+                                       QPoint(int(std::ceil((r.right() + 1) * dpr)) - 1,
+                                              int(std::ceil(y1 * dpr)) - 1)) &
+                                 image;
+            int first = device.right() + 1, last = device.left() - 1;
+            for (int row = device.top(); row <= device.bottom(); ++row) {
+                const auto *px = reinterpret_cast<const quint32 *>(m_image.constScanLine(row));
+                int x = device.left();
+                while (x < first && px[x] == 0)
+                    ++x;
+                first = std::min(first, x);
+                if (x > device.right())
+                    continue;
+                int e = device.right();
+                while (e > last && px[e] == 0)
+                    --e;
+                last = std::max(last, e);
+            }
+            const QRect band(r.left(), y, r.width(), y1 - y);
+            if (first > last) {
+                found += band;
+                continue;
+            }
+            // The logical pixels the painted device pixels reach, a pixel
+            // wider each side.
+            const int inkLeft = int(std::floor(first / dpr)) - 1, inkRight = int(std::ceil((last + 1) / dpr));
+            if (inkLeft > band.left())
+                found += QRect(band.left(), y, inkLeft - band.left(), band.height());
+            if (inkRight <= band.right())
+                found += QRect(inkRight + 1, y, band.right() - inkRight, band.height());
+        }
+    }
+    m_clear += found;
 }
 
 void LayerEffect::loseOpaque(const QRegion &rendered)
@@ -277,6 +360,7 @@ void LayerEffect::loseOpaque(const QRegion &rendered)
 void LayerEffect::invalidate()
 {
     m_opaque = QRegion();
+    m_clear = QRegion();
     m_valid = QRegion();
     m_whole = false;
     dropStack();
@@ -728,6 +812,7 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     const bool around = stackFor(inside, dpr, now);
     if (!m_stackValid || !around || !(now == m_stack)) {
         renderAround(inside, dpr, around ? &now : nullptr);
+        findClear(inside);
         return true;
     }
     // Only what the kept pictures were told of changed there.
@@ -736,6 +821,7 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     layStack(inside & m_stack.area);
     if (const QRegion rest = inside - m_stack.area; !rest.isEmpty())
         renderPlain(rest);
+    findClear(inside);
     return true;
 }
 
@@ -749,6 +835,7 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     loseOpaque(inside);
     Stack now;
     renderAround(inside, dpr, stackFor(inside, dpr, now) ? &now : nullptr);
+    findClear(inside);
     return true;
 }
 
@@ -1080,6 +1167,8 @@ void LayerEffect::draw(QPainter *painter)
     // So do the repaints of a picture around this one (a page moving in),
     // which render only what this paint reaches.
     const bool window = store && painter->device() == store->paintDevice();
+    if (window)
+        m_stepped = false;
     const bool inPicture =
         !window && renderingInto(painter->device()) && !painter->paintEngine()->systemClip().isEmpty();
     const bool onGrid = t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());

@@ -144,6 +144,12 @@ private:
     bool leftOutOf(const QPaintDevice *device) const;
     // What is rendered into the picture is no longer known to be opaque.
     void loseOpaque(const QRegion &rendered);
+    // Learns where the picture is clear (no pixel painted) within what was
+    // just rendered into it.
+    void findClear(const QRegion &rendered);
+    // Where a change of opacity can show anything: all but where the
+    // picture is known to be clear.
+    QRegion inkedArea() const;
     void composePlain(QPainter &p, const QRect &area) const;
     // Lays the picture with its top-left at device pixel `origin`, at the
     // widget's opacity, where `p` (the window's or a picture's) reaches.
@@ -201,6 +207,8 @@ private:
     QImage m_faded;
     bool m_whole = false; // m_valid is the widget's whole rect
     QRegion m_opaque;     // where the picture is known to be opaque: the window's pixels, taken as shown
+    QRegion m_clear;      // where the picture is known to hold transparent pixels alone
+    bool m_stepped = false; // the opacity changed since the window's last repaint through it
     QRegion m_valid;
     bool m_rendering = false;
     bool m_awaitingShown = false; // held as shown, the pixels still to come
