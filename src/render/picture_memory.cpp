@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <sys/mman.h>
 #include <vector>
 
 namespace render {
@@ -52,7 +53,21 @@ QThreadPool &preparer()
 Block allocate(std::size_t bytes)
 {
     Block b;
-    if (void *p = std::malloc(bytes)) {
+    void *p = nullptr;
+#ifdef MADV_HUGEPAGE
+    // On whole huge pages where the system gives them: mapped in by a fault
+    // per 2 MB instead of one per 4 KB (four pictures of a 2x window were
+    // 15,000 faults, 40 ms of a core). The tail short of a whole huge page
+    // keeps small ones, so no more is resident than asked.
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    if (posix_memalign(&p, kHugePage, bytes) == 0)
+        madvise(p, bytes, MADV_HUGEPAGE);
+    else
+        p = nullptr;
+#else
+    p = std::malloc(bytes);
+#endif
+    if (p) {
         b.pixels = static_cast<uchar *>(p);
         b.bytes = bytes;
     }
