@@ -1,6 +1,7 @@
 #include "copperwhistler_app.h"
 
 #include "app_icon.h"
+#include "render/layer.h"
 #include "render/picture_memory.h"
 #include "theme/app_theme.h"
 #include "ui/layout.h"
@@ -156,6 +157,14 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
     m_settled->setSingleShot(true);
     m_settled->setInterval(kSettleMs);
     connect(m_settled, &QTimer::timeout, this, [this] {
+        // Not while anything fades: mapping the memory in costs a core for
+        // tens of milliseconds at 2x, which the fade would share. A few
+        // seconds at most: a picture left faded must not keep it waiting.
+        if (render::LayerEffect::anyFading() && ++m_settleWaits < kSettleWaits) {
+            m_settled->start();
+            return;
+        }
+        m_settleWaits = 0;
         render::preparePictures(render::picturePixels(size(), devicePixelRatioF()));
     });
     QSize available(ui::Desktop::kOpeningWidth, ui::Desktop::kTallestNeed + ui::Desktop::kTitleBarAllowance);
@@ -175,5 +184,6 @@ CopperwhistlerApp::CopperwhistlerApp(const QString &initialLocation, QWidget *pa
 void CopperwhistlerApp::resizeEvent(QResizeEvent *)
 {
     m_router->setGeometry(rect());
+    m_settleWaits = 0;
     m_settled->start();
 }

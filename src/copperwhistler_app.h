@@ -35,5 +35,7 @@ private:
     // Picture memory is made ready for the window's size once it settles:
     // after the start, or a live resize, has stopped.
     static constexpr int kSettleMs = 300;
+    static constexpr int kSettleWaits = 10; // of kSettleMs, for a fade to end
     QTimer *m_settled;
+    int m_settleWaits = 0;
 };

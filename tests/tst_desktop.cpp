@@ -401,17 +401,25 @@ void DesktopTest::focusMarkFollowsHowFocusArrived()
 QTEST_MAIN(DesktopTest)
 // Once the window has settled at a size, memory for a page moving in over
 // another at that size is ready, so the first move does not pay for it;
-// a larger window gets it anew. Waits a moment of real time: the window
-// settling is not an animation.
+// a larger window gets it anew. Not while the welcome fades in, which would
+// share a core with it. Waits a moment of real time: the window settling is
+// not an animation.
 void DesktopTest::pictureMemoryIsReadyOnceTheWindowSettles()
 {
     ManualClock clock;
     // Larger than any window before it in this test, so nothing kept
     // already answers for it.
     for (const QSize size : {QSize(1500, 950), QSize(1700, 1000)}) {
-        Window w(QStringLiteral("/"), size, clock);
-        const QSize pixels = render::picturePixels(w.app.size(), w.app.devicePixelRatioF());
+        CopperwhistlerApp app(QStringLiteral("/"));
+        app.resize(size);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        const QSize pixels = render::picturePixels(app.size(), app.devicePixelRatioF());
         const std::size_t bytes = std::size_t(pixels.width()) * pixels.height() * 4;
+        // Settled twice over, the welcome still fading in: nothing yet.
+        QTest::qWait(700);
+        QVERIFY(render::keptPictureBytes() < render::kPicturesForAMove * bytes);
+        clock.advance(1000);
         QTRY_VERIFY2(render::keptPictureBytes() >= render::kPicturesForAMove * bytes,
                      qPrintable(QStringLiteral("%1 bytes kept for a %2 x %3 window")
                                     .arg(render::keptPictureBytes())

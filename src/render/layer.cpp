@@ -67,10 +67,22 @@ QRegion reachOf(const QWidget *w, const QRegion &area)
 }
 } // namespace
 
+namespace {
+int fading = 0; // pictures below full opacity; the GUI thread's alone
+}
+
 LayerEffect::LayerEffect(QWidget *widget) : QGraphicsEffect(widget), m_widget(widget)
 {
     widget->setGraphicsEffect(this);
 }
+
+LayerEffect::~LayerEffect()
+{
+    if (m_opacity < 1)
+        --fading;
+}
+
+bool LayerEffect::anyFading() { return fading > 0; }
 
 // Any event reaching the held widget or anything in it but a paint (which
 // rendering sends) may have changed how it looks: all of it is rendered
@@ -259,6 +271,7 @@ void LayerEffect::setOpacity(double opacity)
     opacity = std::clamp(opacity, 0.0, 1.0);
     if (opacity == m_opacity)
         return;
+    fading += (opacity < 1) - (m_opacity < 1);
     m_opacity = opacity;
     if (m_opacity >= 1)
         m_faded = QImage(); // only a fade inside another one draws through it

@@ -30,6 +30,10 @@ class LayerEffect : public QGraphicsEffect {
 public:
     // Installs itself as the graphics effect of `widget`.
     explicit LayerEffect(QWidget *widget);
+    ~LayerEffect() override;
+    // Whether any picture is being composed below full opacity (a fade, a
+    // page fading as it moves) anywhere in the program.
+    static bool anyFading();
 
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
