@@ -354,12 +354,24 @@ void FactsTest::risingCardIsNotPaintedAgainAsItMoves()
     int textPaints = 0, screenPaints = 0;
     EventCounter counting(text, QEvent::Paint, &textPaints);
     EventCounter shown(c->parentWidget(), QEvent::Paint, &screenPaints); // beneath the card
+    // Nor what its glow sweeps over, above and below it: the filter's
+    // tags and the buttons (but the one clicked, whose ripple spreads).
+    int aroundPaints = 0;
+    std::vector<std::unique_ptr<EventCounter>> around;
+    for (QAbstractButton *w : {button(screen.get(), "shareButton"), tag(screen.get(), QStringLiteral("All")),
+                               tag(screen.get(), QStringLiteral("Recycling Benefits"))})
+        around.push_back(std::make_unique<EventCounter>(w, QEvent::Paint, &aroundPaints));
     for (int frame = 0; frame < 15; ++frame)
         clock.advance(16);
     QVERIFY2(c->y() < lowered, qPrintable(QStringLiteral("%1 -> %2").arg(lowered).arg(c->y())));
     QVERIFY(render::widgetOpacity(c) < 1);
     QVERIFY2(screenPaints >= 10, qPrintable(QString::number(screenPaints))); // it moved on screen
     QCOMPARE(textPaints, 0);
+    QCOMPARE(aroundPaints, 0);
+    // At rest they paint themselves again.
+    clock.advance(1000);
+    for (const char *name : {"categoryFilter", "factActions"})
+        QVERIFY2(!screen->findChild<QWidget *>(QLatin1String(name))->graphicsEffect(), name);
 }
 
 void FactsTest::categoryLimitsTheDraw()

@@ -1033,6 +1033,22 @@ LayerEffect *addLayerQuietly(QWidget *w)
     return new LayerEffect(w);
 }
 
+LayerEffect *keepAsPicture(QWidget *w, bool keep)
+{
+    static constexpr const char *kKept = "keptAsPicture";
+    auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect());
+    const bool ours = layer && layer->property(kKept).toBool();
+    if (keep && !w->graphicsEffect()) {
+        layer = addLayerQuietly(w);
+        layer->setProperty(kKept, true);
+        layer->setHeld(true);
+        return layer;
+    }
+    if (!keep && ours)
+        w->setGraphicsEffect(nullptr);
+    return keep && ours ? layer : nullptr;
+}
+
 void disableQuietly(QWidget *w)
 {
     struct Held {

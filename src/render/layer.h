@@ -269,6 +269,13 @@ private:
 // an effect comes onto a widget: the picture changes nothing on screen.
 LayerEffect *addLayerQuietly(QWidget *w);
 
+// While something moves over or beside it, `w` changes only by what happens
+// inside it: kept as a picture, it is laid each frame where it is and only
+// what it is known to change is rendered again. Let go (keep false), it
+// paints itself. Only a picture put on by this is let go; gives `w`'s
+// picture while kept.
+LayerEffect *keepAsPicture(QWidget *w, bool keep);
+
 // Disables `w` and all in it, repainting only what that changes on screen:
 // what the pictures held in it heard changed (the focus leaving, a styled
 // slider's look), where disabling would have every widget ask for a repaint

@@ -360,6 +360,7 @@ QWidget *FactsScreen::_buildCategoryFilter()
 {
     auto *panel = new ui::Panel(panelDecoration());
     panel->setObjectName(u"categoryFilter"_s);
+    m_filterPanel = panel;
     QVBoxLayout *lay = headPanel(panel, u"filter_list"_s, tr("Filter by Category"), &m_filterIcon, &m_filterTitle);
 
     auto *tags = new QWidget;
@@ -447,6 +448,7 @@ QWidget *FactsScreen::_buildActionButtons()
 {
     auto *row = new QWidget;
     row->setObjectName(u"factActions"_s);
+    m_actionRow = row;
     // Side by side, 16 apart; one above the other where a narrow window
     // and longer labels leave no room for both.
     auto *lay = new ui::FlowLayout(row, 16, 16);
@@ -590,4 +592,10 @@ void FactsScreen::_applyCardAnimation()
 {
     render::setWidgetOpacity(m_card, _fadeAnimation());
     m_cardSlot->setOffset(kSlideDistance * m_card->height() * (1.0 - _slideAnimation()));
+    // The card's glow sweeps over the filter above it and the buttons
+    // below as it rises: they are laid from pictures over it meanwhile,
+    // instead of painting their boxes and shaping their labels each frame.
+    const bool moving = _fadeAnimation() < 1 || _slideAnimation() < 1;
+    for (QWidget *w : {static_cast<QWidget *>(m_filterPanel), m_actionRow})
+        render::keepAsPicture(w, moving && w->isVisible());
 }

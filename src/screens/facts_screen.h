@@ -85,6 +85,8 @@ private:
     // View, built once
     ui::TopBar *m_bar = nullptr;
     ui::CenteredColumn *m_column = nullptr;
+    ui::Panel *m_filterPanel = nullptr;
+    QWidget *m_actionRow = nullptr;
     ui::Text *m_filterTitle = nullptr;
     ui::Icon *m_filterIcon = nullptr;
     std::vector<CategoryTag *> m_tags;

@@ -299,7 +299,7 @@ TabPages::TabPages(TabController *controller, QWidget *parent) : QWidget(parent)
             for (QWidget *page : m_pages)
                 if (page->isVisibleTo(this) && !page->graphicsEffect()) {
                     render::ShownPixels shown(page);
-                    render::LayerEffect *layer = keepAsPicture(page, true);
+                    render::LayerEffect *layer = render::keepAsPicture(page, true);
                     layer->holdAsShown();
                     layer->takeShown(shown.take());
                 }
@@ -352,26 +352,9 @@ void TabPages::placePages()
         // Pages out of view are hidden, so focus never wanders into them.
         if (page->isVisibleTo(this) != inView)
             page->setVisible(inView);
-        keepAsPicture(page, moving && inView);
+        // Moving, a page changes only by what happens inside it.
+        render::keepAsPicture(page, moving && inView);
     }
-}
-
-render::LayerEffect *TabPages::keepAsPicture(QWidget *page, bool keep)
-{
-    // Moving, a page changes only by what happens inside it: kept as a
-    // picture, it is laid where it stands each frame and only what it is
-    // known to change is rendered again. At rest it paints itself.
-    auto *layer = qobject_cast<render::LayerEffect *>(page->graphicsEffect());
-    const bool ours = layer && layer->property(kPictureOfAMove).toBool();
-    if (keep && !page->graphicsEffect()) {
-        layer = render::addLayerQuietly(page);
-        layer->setProperty(kPictureOfAMove, true);
-        layer->setHeld(true);
-        return layer;
-    }
-    if (!keep && ours)
-        page->setGraphicsEffect(nullptr);
-    return keep && ours ? layer : nullptr;
 }
 
 void TabPages::mousePressEvent(QMouseEvent *e)

@@ -8,10 +8,6 @@
 #include <QWidget>
 #include <vector>
 
-namespace render {
-class LayerEffect;
-}
-
 class QVariantAnimation;
 
 namespace ui {
@@ -143,9 +139,6 @@ protected:
 
 private:
     void placePages();
-    // The page's picture for the move, when it is kept as one.
-    static render::LayerEffect *keepAsPicture(QWidget *page, bool keep);
-    static constexpr const char *kPictureOfAMove = "pictureOfAMove";
     TabController *m_controller;
     std::vector<QWidget *> m_pages;
     bool m_plainGround = false;
