@@ -264,6 +264,7 @@ void LayerEffect::takeShown(const QImage &shown)
     m_image = shown;
     m_opaque = QRegion(m_widget->rect()); // the window's pixels, all opaque
     m_clear = QRegion();
+    m_unscanned = QRegion();
 }
 
 void LayerEffect::setOpacity(double opacity)
@@ -288,6 +289,7 @@ void LayerEffect::setOpacity(double opacity)
     // changing ground (the welcome over the rain) repaints what it holds,
     // not the whole window.
     if (isHeld()) {
+        findClear();
         // A rectangle at a time: Qt widens a region asked of a widget with
         // an effect to its bounding rectangle.
         for (const QRect &r : inkedArea())
@@ -309,14 +311,25 @@ QRegion LayerEffect::inkedArea() const
     return QRegion(m_widget->rect()) - clear;
 }
 
-void LayerEffect::findClear(const QRegion &rendered)
+void LayerEffect::loseClear(const QRegion &rendered)
 {
     // Device pixels shared with a logical pixel beside may have changed too.
-    QRegion area;
-    for (const QRect &r : rendered)
-        area += r.adjusted(-1, -1, 1, 1) & m_widget->rect();
-    m_clear -= area;
-    if (m_image.isNull())
+    for (const QRect &r : rendered) {
+        const QRect wider = r.adjusted(-1, -1, 1, 1) & m_widget->rect();
+        m_clear -= wider;
+        m_unscanned += wider;
+    }
+    // A picture that never fades renders again and again (the rain's
+    // strips): what it has yet to look at stays a few rectangles.
+    if (m_unscanned.rectCount() > 32)
+        m_unscanned = m_unscanned.boundingRect();
+}
+
+void LayerEffect::findClear()
+{
+    const QRegion area = m_unscanned & m_widget->rect();
+    m_unscanned = QRegion();
+    if (m_image.isNull() || area.isEmpty())
         return;
     const double dpr = m_image.devicePixelRatio();
     const QRect image = m_image.rect();
@@ -374,6 +387,7 @@ void LayerEffect::invalidate()
 {
     m_opaque = QRegion();
     m_clear = QRegion();
+    m_unscanned = QRegion();
     m_valid = QRegion();
     m_whole = false;
     dropStack();
@@ -825,7 +839,7 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     const bool around = stackFor(inside, dpr, now);
     if (!m_stackValid || !around || !(now == m_stack)) {
         renderAround(inside, dpr, around ? &now : nullptr);
-        findClear(inside);
+        loseClear(inside);
         return true;
     }
     // Only what the kept pictures were told of changed there.
@@ -834,7 +848,7 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     layStack(inside & m_stack.area);
     if (const QRegion rest = inside - m_stack.area; !rest.isEmpty())
         renderPlain(rest);
-    findClear(inside);
+    loseClear(inside);
     return true;
 }
 
@@ -848,7 +862,7 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     loseOpaque(inside);
     Stack now;
     renderAround(inside, dpr, stackFor(inside, dpr, now) ? &now : nullptr);
-    findClear(inside);
+    loseClear(inside);
     return true;
 }
 

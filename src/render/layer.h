@@ -148,9 +148,12 @@ private:
     bool leftOutOf(const QPaintDevice *device) const;
     // What is rendered into the picture is no longer known to be opaque.
     void loseOpaque(const QRegion &rendered);
-    // Learns where the picture is clear (no pixel painted) within what was
-    // just rendered into it.
-    void findClear(const QRegion &rendered);
+    // What is rendered into the picture is no longer known to be clear;
+    // findClear() looks again, only when a fade asks.
+    void loseClear(const QRegion &rendered);
+    // Learns where the picture is clear (no pixel painted) in what was
+    // rendered since it last looked.
+    void findClear();
     // Where a change of opacity can show anything: all but where the
     // picture is known to be clear.
     QRegion inkedArea() const;
@@ -212,6 +215,7 @@ private:
     bool m_whole = false; // m_valid is the widget's whole rect
     QRegion m_opaque;     // where the picture is known to be opaque: the window's pixels, taken as shown
     QRegion m_clear;      // where the picture is known to hold transparent pixels alone
+    QRegion m_unscanned;  // rendered since findClear() last looked
     bool m_stepped = false; // the opacity changed since the window's last repaint through it
     QRegion m_valid;
     bool m_rendering = false;
