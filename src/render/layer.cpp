@@ -287,8 +287,14 @@ void LayerEffect::setOpacity(double opacity)
     }
     // Clear pixels show nothing at any opacity: a page fading in over a
     // changing ground (the welcome over the rain) repaints what it holds,
-    // not the whole window.
-    if (isHeld()) {
+    // not the whole window. Inside a picture that moves (a page sliding)
+    // all of it is repainted anyway, and looking for clear pixels in what
+    // it renders each step would only cost.
+    bool around = false;
+    for (QWidget *a = m_widget->parentWidget(); a && !a->isWindow() && !around; a = a->parentWidget())
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect()); layer && layer->isHeld())
+            around = true;
+    if (isHeld() && !around) {
         findClear();
         // A rectangle at a time: Qt widens a region asked of a widget with
         // an effect to its bounding rectangle.
