@@ -296,9 +296,16 @@ void LayerEffect::setOpacity(double opacity)
             around = true;
     if (isHeld() && !around) {
         findClear();
-        // A rectangle at a time: Qt widens a region asked of a widget with
-        // an effect to its bounding rectangle.
+        // In blocks of 16 pixels: a clip of many rectangles (a glow's
+        // rounded edge, band by band) slows every paint of the frame. A
+        // rectangle at a time: Qt widens a region asked of a widget with an
+        // effect to its bounding rectangle.
+        constexpr int kBlock = 16;
+        QRegion blocks;
         for (const QRect &r : inkedArea())
+            blocks += QRect(QPoint(r.left() / kBlock * kBlock, r.top() / kBlock * kBlock),
+                            QPoint(r.right() / kBlock * kBlock + kBlock - 1, r.bottom() / kBlock * kBlock + kBlock - 1));
+        for (const QRect &r : blocks & m_widget->rect())
             m_widget->update(r);
         m_stepped = true;
     } else {
