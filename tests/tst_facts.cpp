@@ -397,6 +397,13 @@ void FactsTest::categoryLimitsTheDraw()
     QTest::mouseClick(tag(scripted.get(), QStringLiteral("Decomposition")), Qt::LeftButton);
     QCOMPARE(random.bounds->last(), 4);
     QCOMPARE(scripted->currentFact(), fact(24));
+    // A source that strays past either end still draws from the category.
+    random.picks->push_back(4);
+    QTest::mouseClick(button(scripted.get(), "nextFactButton"), Qt::LeftButton);
+    QCOMPARE(scripted->currentFact(), fact(24));
+    random.picks->push_back(-3);
+    QTest::mouseClick(button(scripted.get(), "nextFactButton"), Qt::LeftButton);
+    QCOMPARE(scripted->currentFact(), fact(2));
     random.picks->push_back(24);
     QTest::mouseClick(tag(scripted.get(), QStringLiteral("All")), Qt::LeftButton);
     QCOMPARE(random.bounds->last(), 25);
