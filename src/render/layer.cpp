@@ -278,22 +278,23 @@ void LayerEffect::setOpacity(double opacity)
         m_faded = QImage(); // only a fade inside another one draws through it
     // A picture around this one shows it at its new opacity; one that lays
     // this one over the rest itself has nothing to render again.
+    bool around = false;
     if (QWidget *parent = m_widget->parentWidget()) {
         const QRegion area = reachOf(parent, m_widget->geometry() & parent->rect());
-        for (QWidget *a = parent; a && !a->isWindow(); a = a->parentWidget())
-            if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect());
-                layer && layer->isHeld() && layer->m_split != this)
+        for (QWidget *a = parent; a && !a->isWindow(); a = a->parentWidget()) {
+            auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect());
+            if (!layer || !layer->isHeld())
+                continue;
+            around = true;
+            if (layer->m_split != this)
                 layer->markStale(area.translated(parent->mapTo(a, QPoint())));
+        }
     }
     // Clear pixels show nothing at any opacity: a page fading in over a
     // changing ground (the welcome over the rain) repaints what it holds,
-    // not the whole window. Inside a picture that moves (a page sliding)
-    // all of it is repainted anyway, and looking for clear pixels in what
-    // it renders each step would only cost.
-    bool around = false;
-    for (QWidget *a = m_widget->parentWidget(); a && !a->isWindow() && !around; a = a->parentWidget())
-        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect()); layer && layer->isHeld())
-            around = true;
+    // not the whole window. Inside a held picture (a page sliding) all of
+    // it is repainted anyway, and looking for clear pixels in what it
+    // renders each step would only cost.
     if (isHeld() && !around) {
         findClear();
         // In blocks of 16 pixels: a clip of many rectangles (a glow's
@@ -322,20 +323,6 @@ QRegion LayerEffect::inkedArea() const
     if (m_split)
         clear -= m_splitArea;
     return QRegion(m_widget->rect()) - clear;
-}
-
-void LayerEffect::loseClear(const QRegion &rendered)
-{
-    // Device pixels shared with a logical pixel beside may have changed too.
-    for (const QRect &r : rendered) {
-        const QRect wider = r.adjusted(-1, -1, 1, 1) & m_widget->rect();
-        m_clear -= wider;
-        m_unscanned += wider;
-    }
-    // A picture that never fades renders again and again (the rain's
-    // strips): what it has yet to look at stays a few rectangles.
-    if (m_unscanned.rectCount() > 32)
-        m_unscanned = m_unscanned.boundingRect();
 }
 
 void LayerEffect::findClear()
@@ -388,12 +375,20 @@ void LayerEffect::findClear()
     m_clear += found;
 }
 
-void LayerEffect::loseOpaque(const QRegion &rendered)
+void LayerEffect::loseKnown(const QRegion &rendered)
 {
     // A pixel wider: at a fractional ratio a device pixel on the edge
     // takes part of the logical pixel beside it.
-    for (const QRect &r : rendered)
-        m_opaque -= r.adjusted(-1, -1, 1, 1);
+    for (const QRect &r : rendered) {
+        const QRect wider = r.adjusted(-1, -1, 1, 1) & m_widget->rect();
+        m_opaque -= wider;
+        m_clear -= wider;
+        m_unscanned += wider;
+    }
+    // A picture that never fades renders again and again (the rain's
+    // strips): what it has yet to look at stays a few rectangles.
+    if (m_unscanned.rectCount() > 32)
+        m_unscanned = m_unscanned.boundingRect();
 }
 
 void LayerEffect::invalidate()
@@ -847,12 +842,11 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     if (!prepare(m_widget->size(), dpr))
         return false;
     const QRegion inside = area & m_widget->rect();
-    loseOpaque(inside);
+    loseKnown(inside);
     Stack now;
     const bool around = stackFor(inside, dpr, now);
     if (!m_stackValid || !around || !(now == m_stack)) {
         renderAround(inside, dpr, around ? &now : nullptr);
-        loseClear(inside);
         return true;
     }
     // Only what the kept pictures were told of changed there.
@@ -861,7 +855,6 @@ bool LayerEffect::renderChanges(const QRegion &area, double dpr)
     layStack(inside & m_stack.area);
     if (const QRegion rest = inside - m_stack.area; !rest.isEmpty())
         renderPlain(rest);
-    loseClear(inside);
     return true;
 }
 
@@ -872,10 +865,9 @@ bool LayerEffect::renderArea(const QRegion &area, double dpr)
     const QRegion inside = area & m_widget->rect();
     if (inside.isEmpty())
         return true;
-    loseOpaque(inside);
+    loseKnown(inside);
     Stack now;
     renderAround(inside, dpr, stackFor(inside, dpr, now) ? &now : nullptr);
-    loseClear(inside);
     return true;
 }
 

@@ -146,11 +146,9 @@ private:
     // Whether `device` is the picture of a layer around this one that is
     // rendering into it now and lays this one over it itself.
     bool leftOutOf(const QPaintDevice *device) const;
-    // What is rendered into the picture is no longer known to be opaque.
-    void loseOpaque(const QRegion &rendered);
-    // What is rendered into the picture is no longer known to be clear;
-    // findClear() looks again, only when a fade asks.
-    void loseClear(const QRegion &rendered);
+    // What is rendered into the picture is no longer known to be opaque or
+    // clear; findClear() looks again, only when a fade asks.
+    void loseKnown(const QRegion &rendered);
     // Learns where the picture is clear (no pixel painted) in what was
     // rendered since it last looked.
     void findClear();
