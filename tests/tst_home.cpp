@@ -1,6 +1,7 @@
 #include "scene.h"
 #include "screens/home_screen.h"
 #include "render/fade.h"
+#include "render/layer.h"
 #include "screens/facts_screen.h"
 #include "screens/quiz_screen.h"
 #include "support/manual_clock.h"
@@ -311,6 +312,10 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // and home slides back in over the quiz while it types and reveals.
     // The fading page is rendered only where each repaint reaches.
     QTest::newRow("the quiz slides in over the rain") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("to quiz");
+    // Rendered whole while the choice waits, the quiz moves in from that
+    // picture, and its content is laid into it as its fade ends.
+    QTest::newRow("the quiz slides in, rendered as it waited") << QSize(1280, 800) << 3000 << 40
+                                                             << QStringLiteral("to quiz, ahead");
     QTest::newRow("home slides in over the quiz") << QSize(1280, 800) << 3000 << 40 << QStringLiteral("back home");
     // The page being covered is kept as a picture while the quiz moves in
     // over it: a change the page makes to itself still shows.
@@ -401,6 +406,11 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         }
         // Chosen, as the user does: its page is made ahead and shows later.
         QTest::keyClick(t.home, Qt::Key_1);
+        if (doing.endsWith(QLatin1String("ahead"))) {
+            auto *layer = qobject_cast<render::LayerEffect *>(t.router.findChild<QuizScreen *>()->graphicsEffect());
+            QVERIFY(layer);
+            QTRY_VERIFY(!layer->isRenderingAhead());
+        }
         t.clock.advance(HomeScreen::kNavigateAfterMs);
         QCOMPARE(t.router.location(), QStringLiteral("/quiz"));
     } else if (doing.startsWith(QLatin1String("quiz next"))) {
@@ -569,6 +579,7 @@ void HomeTest::pageLeftIsNotPaintedAgainAsTheNextSlidesIn()
 void HomeTest::slidingPagesArePaintedOnce_data()
 {
     QTest::addColumn<bool>("backHome");
+    QTest::addColumn<bool>("chosen"); // from the menu: made and rendered while the choice waits
     QTest::addColumn<QString>("watched");
     QTest::addColumn<double>("most"); // painted over the slide, in areas of the page
     // The quiz fades its content in as it moves in: the page's picture
@@ -576,13 +587,17 @@ void HomeTest::slidingPagesArePaintedOnce_data()
     // so each strip of the page is rendered as it comes into view, and all
     // of the content once more as its fade ends. Rendered whole at every
     // step, it paints 13 areas.
-    QTest::newRow("the quiz moving in") << false << QStringLiteral("QuizScreen") << 3.0;
+    QTest::newRow("the quiz moving in") << false << false << QStringLiteral("QuizScreen") << 3.0;
+    // Chosen from the menu, it is rendered while the choice waits, and its
+    // content, rendered apart to fade, is laid into its picture as its fade
+    // ends: the slide renders none of it again.
+    QTest::newRow("the quiz chosen") << false << true << QStringLiteral("QuizScreen") << 0.25;
     // Home beneath it is laid from its picture, and only its rain repaints
     // (its parts painted again at every step: 11 areas).
-    QTest::newRow("home beneath the quiz") << false << QStringLiteral("HomeScreen") << 2.0;
+    QTest::newRow("home beneath the quiz") << false << false << QStringLiteral("HomeScreen") << 2.0;
     // Home fades its welcome in as it moves in, over its rain (19 areas
     // rendered whole at every step).
-    QTest::newRow("home moving in") << true << QStringLiteral("HomeScreen") << 3.0;
+    QTest::newRow("home moving in") << true << false << QStringLiteral("HomeScreen") << 3.0;
 }
 
 // A page moving in, and the page beneath it, are composed from pictures at
@@ -590,6 +605,7 @@ void HomeTest::slidingPagesArePaintedOnce_data()
 void HomeTest::slidingPagesArePaintedOnce()
 {
     QFETCH(bool, backHome);
+    QFETCH(bool, chosen);
     QFETCH(QString, watched);
     QFETCH(double, most);
     OpenHome t(QSize(1280, 800), kRevealed, 20241217);
@@ -598,7 +614,22 @@ void HomeTest::slidingPagesArePaintedOnce()
         t.router.go(QStringLiteral("/quiz"));
         t.clock.advance(1000);
     }
-    t.router.go(backHome ? QStringLiteral("/") : QStringLiteral("/quiz"));
+    if (chosen) {
+        // Settled first: a window's activation changes how anything in it may look.
+        t.router.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.router));
+        QTest::keyClick(t.home, Qt::Key_1);
+        auto *made = t.router.findChild<QuizScreen *>();
+        QVERIFY(made);
+        auto *layer = qobject_cast<render::LayerEffect *>(made->graphicsEffect());
+        QVERIFY(layer);
+        // Rendered in the turns of the event loop, while the clock stands.
+        QTRY_VERIFY(!layer->isRenderingAhead());
+        t.clock.advance(HomeScreen::kNavigateAfterMs);
+        QCOMPARE(t.router.currentScreen(), made);
+    } else {
+        t.router.go(backHome ? QStringLiteral("/") : QStringLiteral("/quiz"));
+    }
     QWidget *page = nullptr;
     for (QWidget *w : t.router.findChildren<QWidget *>())
         if (QLatin1String(w->metaObject()->className()) == watched && w->isVisible())

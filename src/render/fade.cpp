@@ -71,8 +71,10 @@ void setWidgetOpacity(QWidget *w, double opacity)
 {
     auto *layer = qobject_cast<LayerEffect *>(w->graphicsEffect());
     if (opacity >= 1 && layer && layer->isForFade()) {
+        const bool handed = layer->handOver();
         w->setGraphicsEffect(nullptr); // deletes it; the widget paints itself again
-        changed(w, w->rect());
+        if (!handed)
+            changed(w, w->rect());
     } else if (layer) {
         // A widget kept as a picture fades through its picture.
         layer->setOpacity(opacity);

@@ -16,6 +16,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QWindow>
 #include <QPaintEngine>
 #include <QPainter>
@@ -40,7 +41,7 @@ bool onlyPathReaches(const QWidget *parent, QPoint at, const QWidget *path, cons
         if (!o->isWidgetType())
             continue;
         const auto *w = static_cast<const QWidget *>(o);
-        if (w == path || w->isWindow() || !w->isVisible())
+        if (w == path || w->isWindow() || w->isHidden())
             continue;
         const QRect r(at + w->pos(), w->size());
         if (!r.intersects(area))
@@ -98,6 +99,17 @@ protected:
         // tells what it changes itself.
         if (!watched->isWidgetType() && dynamic_cast<DirectPass *>(watched))
             return false;
+        if (m_layer->m_showing)
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::ShowToParent:
+            case QEvent::Polish:
+            case QEvent::PolishRequest:
+            case QEvent::UpdateLater: // each widget coming into view asks one
+                return false;
+            default:
+                break;
+            }
         switch (event->type()) {
         case QEvent::Paint:
             return false;
@@ -118,6 +130,12 @@ protected:
             return false;
         case QEvent::LayoutRequest:
             return false; // what a layout changes comes as moves and resizes
+        case QEvent::MetaCall:
+            // A scroll area shows or hides its bars a turn later: what that
+            // changes comes as the bars' showing and the moves it makes.
+            if (qobject_cast<QAbstractScrollArea *>(watched))
+                return false;
+            break;
         case QEvent::DeferredDelete:
             if (!watched->isWidgetType())
                 return false; // a helper going (a finished step of an animation)
@@ -1137,7 +1155,7 @@ LayerEffect *LayerEffect::fadingInside(QRect &area, double dpr) const
         return nullptr;
     QWidget *w = found->m_widget;
     // Its glow, which its parent paints, fades with it.
-    if (!w->isVisible() || ui::Glow::of(w))
+    if (!w->isVisibleTo(m_widget) || ui::Glow::of(w))
         return nullptr;
     const QPoint off = w->mapTo(m_widget, QPoint());
     QRect shown(off, w->size());
@@ -1187,6 +1205,82 @@ void LayerEffect::renderWanted(const QRegion &area, double dpr)
     } else {
         renderArea(area, dpr);
     }
+}
+
+bool LayerEffect::handOver()
+{
+    LayerEffect *around = nullptr;
+    for (QWidget *a = m_widget->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (auto *layer = qobject_cast<LayerEffect *>(a->graphicsEffect())) {
+            if (around || !layer->isHeld())
+                return false; // one further out would have to hear of it too
+            around = layer;
+        }
+    const double dpr = m_image.devicePixelRatio();
+    if (!around || around->m_split != this || !isHeld() || !m_whole || !m_stale.isEmpty() ||
+        !m_changed.isEmpty() || m_image.isNull() || around->m_image.isNull() ||
+        around->m_image.devicePixelRatio() != dpr || m_awaitingShown || around->m_awaitingShown)
+        return false;
+    // Laid as the picture around composes this one at full opacity.
+    const QRect area = around->m_splitArea;
+    QImage &target = around->m_image;
+    QImage pixels(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
+    QPainter p(&pixels);
+    p.setClipRect(around->pixelsOf(area));
+    const QImage from(m_image.constBits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
+                      m_image.format()); // device pixels, one to one
+    p.drawImage((QPointF(m_widget->mapTo(around->m_widget, QPoint())) * dpr).toPoint(), from);
+    p.end();
+    around->loseKnown(area);
+    around->m_split = nullptr;
+    around->m_splitArea = QRect();
+    return true;
+}
+
+void LayerEffect::renderAhead()
+{
+    if (!isHeld())
+        return;
+    if (!m_ahead) {
+        // Apart from the widget's tree, where its ticks would be heard as changes.
+        m_ahead = std::make_unique<QTimer>();
+        m_ahead->setInterval(0);
+        connect(m_ahead.get(), &QTimer::timeout, this, &LayerEffect::renderAheadStep);
+    }
+    m_aheadBands = 0;
+    m_ahead->start();
+}
+
+void LayerEffect::renderAheadStep()
+{
+    // A band of this many logical rows at a time, for as long as a few
+    // milliseconds of a turn: what else moves meanwhile keeps its frames.
+    constexpr int kBand = 32;
+    constexpr qint64 kTurnNs = 2'000'000;
+    const double dpr = m_widget->devicePixelRatioF();
+    QElapsedTimer spent;
+    spent.start();
+    // The first render of a page never shown lays it out, which tells of
+    // every widget in it as moved: a few passes over it, at most.
+    const int most = 4 * (m_widget->height() / kBand + 1);
+    while (isHeld() && m_aheadBands < most && prepare(m_widget->size(), dpr)) {
+        // Laid out as it will show first: a scroll area settles its bars
+        // only as it hears of what its content now asks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // What fades inside is left out, and rendered into its own picture.
+        const LayerEffect *before = m_split;
+        followFade(dpr);
+        if (m_split && (m_split != before || m_aheadBands == 0))
+            m_split->renderAhead();
+        const QRegion wanted = m_stale | (m_whole ? QRegion() : QRegion(m_widget->rect()) - m_valid);
+        if (wanted.isEmpty())
+            break;
+        renderWanted(wanted & QRect(0, wanted.boundingRect().top(), m_widget->width(), kBand), dpr);
+        ++m_aheadBands;
+        if (spent.nsecsElapsed() >= kTurnNs)
+            return; // the next turn goes on
+    }
+    m_ahead->stop();
 }
 
 void LayerEffect::forgetShown(const QRegion &area)

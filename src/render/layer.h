@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -77,6 +79,24 @@ public:
     void markStale(const QRegion &area);
     // While held: what changed, how is not known, since it was last rendered.
     QRegion staleArea() const { return m_stale; }
+    // While held: renders what the picture does not hold yet (and what
+    // changed since), a band at a time in the event loop's turns, until it
+    // holds all. For a page made ahead of its move, out of sight: it then
+    // moves in from its picture, where each frame would render the strip
+    // coming into view, every widget across it painted again, clipped.
+    void renderAhead();
+    bool isRenderingAhead() const
+    {
+        return (m_ahead && m_ahead->isActive()) || (m_split && m_split->isRenderingAhead());
+    }
+    // As this picture's fade ends: when the picture around lays this one
+    // over the rest itself, and holds all but it, it takes this one's pixels
+    // as its own, where it would render all of this widget again. True
+    // when it did; the widget is then to paint itself.
+    bool handOver();
+    // While `showing`, the widget coming into view (a page made ahead, now
+    // shown) changes nothing in how it looks by that alone.
+    void setShowing(bool showing) { m_showing = showing; }
 
     // What the window shows beneath the widget, wherever both lie: the
     // picture of the page it moves over, laid whole and opaque just before
@@ -198,6 +218,7 @@ private:
     void refreshAbove(const QRegion &area);
     void layStack(const QRegion &area);
     void dropStack() { m_stackValid = false; }
+    void renderAheadStep();
 
     class Watch;
     void watch(QObject *o);
@@ -220,6 +241,9 @@ private:
     bool m_awaitingShown = false; // held as shown, the pixels still to come
     double m_opacity = 1;
     bool m_forFade = false;
+    bool m_showing = false;
+    std::unique_ptr<QTimer> m_ahead;
+    int m_aheadBands = 0; // rendered since renderAhead()
     std::function<bool(const QRegion &)> m_direct;
     quint64 m_captures = 0;
     QPointer<LayerEffect> m_under; // the picture beneath, as the window shows it

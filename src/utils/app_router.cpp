@@ -318,6 +318,9 @@ void Router::prepare(const QString &requested)
     p.motion = std::make_unique<ui::MotionHold>();
     p.page = makePage(requested, 0);
     p.motion->close();
+    // Rendered while it waits, out of sight: its slide then only lays it.
+    if (auto *layer = qobject_cast<render::LayerEffect *>(p.page.screen->graphicsEffect()))
+        layer->renderAhead();
     m_prepared.push_back(std::move(p));
 }
 
@@ -416,7 +419,18 @@ void Router::go(const QString &requested)
     dropPrepared();
     if (!page.frame)
         page = makePage(requested, 0);
+    // What was rendered of it while it waited holds: showing it changes
+    // nothing in how it looks.
+    const QList<render::LayerEffect *> ahead = page.frame->findChildren<render::LayerEffect *>();
+    // (What it asked to repaint before is heard first, as it was asked.)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    for (render::LayerEffect *layer : ahead)
+        layer->setShowing(true);
     showPage(page);
+    // Each widget shown asks for a repaint of itself through the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    for (render::LayerEffect *layer : ahead)
+        layer->setShowing(false);
     if (motion)
         motion->release();
     if (shown) {
