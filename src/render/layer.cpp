@@ -1188,13 +1188,18 @@ void LayerEffect::followFade(double dpr)
     m_splitArea = part ? area : QRect();
 }
 
+QRegion LayerEffect::unknownIn(const QRegion &area) const
+{
+    return (area & m_stale) | (m_whole ? QRegion() : area - m_valid);
+}
+
 void LayerEffect::renderWanted(const QRegion &area, double dpr)
 {
     if (isHeld()) {
         // Only what changed, or was never rendered: what is not known to
         // have changed how, as a repaint would; the rest as the direct
         // painter would have, from what is kept around the live widget.
-        const QRegion unknown = (area & m_stale) | (m_whole ? QRegion() : area - m_valid);
+        const QRegion unknown = unknownIn(area);
         const QRegion known = (area & m_changed) - unknown;
         m_stale -= unknown;
         m_changed -= area;
@@ -1272,7 +1277,7 @@ void LayerEffect::renderAheadStep()
         followFade(dpr);
         if (m_split && (m_split != before || m_aheadBands == 0))
             m_split->renderAhead();
-        const QRegion wanted = m_stale | (m_whole ? QRegion() : QRegion(m_widget->rect()) - m_valid);
+        const QRegion wanted = unknownIn(m_widget->rect());
         if (wanted.isEmpty())
             break;
         renderWanted(wanted & QRect(0, wanted.boundingRect().top(), m_widget->width(), kBand), dpr);

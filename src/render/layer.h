@@ -152,6 +152,9 @@ private:
     // What `area` needs rendered before it is composed: while held, only
     // what changed or was never rendered.
     void renderWanted(const QRegion &area, double dpr);
+    // What of `area` the picture does not hold as the widget is now: never
+    // rendered, or changed since in a way not known.
+    QRegion unknownIn(const QRegion &area) const;
     // Nothing of `area` shows: what changes there is rendered once it does.
     void forgetShown(const QRegion &area);
     // The one picture inside that fades, where it lies (this widget's
