@@ -166,6 +166,7 @@ private Q_SLOTS:
     void pageLeftIsNotPaintedAgainAsTheNextSlidesIn();
     void slidingPagesArePaintedOnce_data();
     void slidingPagesArePaintedOnce();
+    void answerScrollsFromAPictureOfTheQuiz();
     void pressMarksAtOnceAndNavigatesLater();
     void twoPressesEachScheduleTheirOwnNavigation();
     void chosenPageIsMadeAheadAndMovesFromItsShowing();
@@ -345,6 +346,10 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame_data()
     // comes in; the wheel scrolls a long page.
     QTest::newRow("the quiz scrolls its answer into view") << QSize(900, 560) << 3000 << 40
                                                           << QStringLiteral("quiz answer");
+    QTest::newRow("the quiz scrolls its answer into view, its bar appearing") << QSize(900, 700) << 3000 << 40
+                                                          << QStringLiteral("quiz answer");
+    QTest::newRow("the quiz scrolls its answer into view, larger text") << QSize(900, 800) << 3000 << 40
+                                                          << QStringLiteral("quiz answer, larger text");
     QTest::newRow("the wheel scrolls the facts") << QSize(1280, 520) << 3000 << 30 << QStringLiteral("facts wheel");
     // Two of the calculator's pages move side by side.
     QTest::newRow("a calculator tab change") << QSize(1280, 800) << 3000 << 30 << QStringLiteral("calculator tab");
@@ -363,6 +368,7 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
     QFETCH(int, from);
     QFETCH(int, frames);
     QFETCH(QString, doing);
+    const auto normalText = qScopeGuard([] { ui::TextScale::instance().setSystemFactor(1); });
     // Seeded, so that the rain's strips fall the same way every run.
     OpenHome t(size, from, 20241217);
     QVERIFY(QTest::qWaitForWindowExposed(&t.router));
@@ -425,7 +431,9 @@ void HomeTest::screenMatchesAFullRepaintEveryFrame()
         t.router.go(QStringLiteral("/facts"));
         t.clock.advance(1200);
         QTest::keyClick(t.router.currentScreen(), Qt::Key_N);
-    } else if (doing == QLatin1String("quiz answer")) {
+    } else if (doing.startsWith(QLatin1String("quiz answer"))) {
+        if (doing.endsWith(QLatin1String("larger text")))
+            ui::TextScale::instance().setSystemFactor(2);
         t.router.go(QStringLiteral("/quiz"));
         t.clock.advance(1200);
         QTest::keyClick(t.router.currentScreen(), Qt::Key_A);
@@ -640,6 +648,34 @@ void HomeTest::slidingPagesArePaintedOnce()
     QVERIFY(t.router.isTransitioning());
     const double areas = double(painted.pixels) / (qint64(page->width()) * page->height());
     QVERIFY2(areas <= most, qPrintable(QString::number(areas)));
+}
+
+// The quiz's content lets the page through, so its pixels cannot be moved
+// as it scrolls: while the answer scrolls into view it is laid from a
+// picture, and only what comes into view is rendered. It paints the view
+// once as the answer shows and then each strip coming into view (1.5
+// views); painted afresh at every step it paints 19, and letting go of the
+// picture with a repaint adds one.
+void HomeTest::answerScrollsFromAPictureOfTheQuiz()
+{
+    OpenHome t(QSize(900, 560), kRevealed);
+    QVERIFY(QTest::qWaitForWindowExposed(&t.router));
+    t.router.go(QStringLiteral("/quiz"));
+    t.clock.advance(1200);
+    QWidget *screen = t.router.currentScreen();
+    auto *content = screen->findChild<QWidget *>(QStringLiteral("quizContent"));
+    auto *area = screen->findChild<QScrollArea *>();
+    QVERIFY(content && area);
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+    PaintedArea painted(content);
+    QTest::keyClick(screen, Qt::Key_A);
+    t.clock.advance(ui::ScrollFollower::kDurationMs + 32);
+    QVERIFY2(area->verticalScrollBar()->value() > 100, qPrintable(QString::number(area->verticalScrollBar()->value())));
+    const QSize view = area->viewport()->size();
+    const double views = double(painted.pixels) / (qint64(view.width()) * view.height());
+    QVERIFY2(views <= 2, qPrintable(QString::number(views)));
+    // At rest again it paints itself, and moves by its pixels no more.
+    QCOMPARE(content->graphicsEffect(), nullptr);
 }
 
 void HomeTest::pressMarksAtOnceAndNavigatesLater()

@@ -1081,8 +1081,20 @@ LayerEffect *keepAsPicture(QWidget *w, bool keep)
         layer->setHeld(true);
         return layer;
     }
-    if (!keep && ours)
-        w->setGraphicsEffect(nullptr);
+    if (!keep && ours) {
+        // A fade that went through the picture meanwhile keeps it, and ends
+        // it as it ends itself.
+        if (layer->opacity() < 1) {
+            layer->setProperty(kKept, false);
+            layer->setForFade();
+        } else {
+            // The window shows what the widget paints, and what changed in
+            // it meanwhile is asked of the window besides: the picture goes
+            // without the widget being painted again.
+            const QuietRepaints quiet({w});
+            w->setGraphicsEffect(nullptr);
+        }
+    }
     return keep && ours ? layer : nullptr;
 }
 

@@ -88,20 +88,51 @@ bool focusRingNeedsContrast(const QColor &fill)
     return fill.alpha() >= 128 && fill.lightnessF() >= 0.35;
 }
 
+namespace {
+// A rounded rectangle's outline as the raster engine draws one: from the
+// top edge's left end, clockwise, each corner one quarter curve.
+QPainterPath roundedOutline(const QRectF &r, double radius)
+{
+    constexpr double kKappa = 0.5522847498;
+    const double x1 = r.left(), x2 = r.right(), y1 = r.top(), y2 = r.bottom();
+    const double c = (1 - kKappa) * radius;
+    QPainterPath path;
+    path.moveTo(x1 + radius, y1);
+    path.lineTo(x2 - radius, y1);
+    path.cubicTo(x2 - c, y1, x2, y1 + c, x2, y1 + radius);
+    path.lineTo(x2, y2 - radius);
+    path.cubicTo(x2, y2 - c, x2 - c, y2, x2 - radius, y2);
+    path.lineTo(x1 + radius, y2);
+    path.cubicTo(x1 + c, y2, x1, y2 - c, x1, y2 - radius);
+    path.lineTo(x1, y1 + radius);
+    path.cubicTo(x1, y1 + c, x1 + c, y1, x1 + radius, y1);
+    path.closeSubpath();
+    return path;
+}
+} // namespace
+
 void paintFocusRing(QPainter &p, const QRectF &rect, double radius, const QColor &fill)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const bool onBright = focusRingNeedsContrast(fill);
-    QPen pen(onBright ? QColor(Qt::black) : QColor::fromRgba(AppTheme::terminalGreen), 2);
-    pen.setStyle(Qt::DashLine);
-    pen.setDashPattern({2, 2});
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
     const double inset = onBright ? 4 : 1;
     const QRectF r = rect.adjusted(inset, inset, -inset, -inset);
     const double rr = std::max(0.0, std::min(radius - inset, std::min(r.width(), r.height()) / 2));
-    p.drawRoundedRect(r, rr, rr);
+    // Dashed by hand, not by a dashed pen: the engine leaves out the dashes
+    // beyond the edges of what it paints into, and the dashes after a gap
+    // then fall elsewhere. A ring half out of the window would be dashed
+    // one way on screen and another in a picture of the page.
+    // Outlined in device pixels, where the stroker's curves and dashes are
+    // as fine as the engine makes a pen's at this scale.
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const QTransform up = QTransform::fromScale(scale, scale);
+    QPainterPathStroker dashes;
+    dashes.setWidth(2 * scale);
+    dashes.setDashPattern(QList<qreal>{2, 2});
+    if (scale > 0)
+        p.fillPath(up.inverted().map(dashes.createStroke(up.map(roundedOutline(r, rr)))),
+                   onBright ? QColor(Qt::black) : QColor::fromRgba(AppTheme::terminalGreen));
     p.restore();
 }
 

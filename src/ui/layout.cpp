@@ -60,6 +60,7 @@ ScrollFollower::ScrollFollower(QScrollArea *area)
         const double t = v.toDouble();
         m_area->verticalScrollBar()->setValue(int(std::lround(m_from + (m_target - m_from) * t)));
     });
+    connect(m_scroll, &QAbstractAnimation::finished, this, [this] { keepContentAsPicture(false); });
     area->viewport()->installEventFilter(this);
     area->verticalScrollBar()->installEventFilter(this);
     // Dragging the bar's handle, or a click on its track, is the user's.
@@ -86,8 +87,25 @@ bool ScrollFollower::reveal(int needTop, int needBottom, int preferTop)
     m_scroll->stop();
     m_from = bar->value();
     m_target = target;
+    keepContentAsPicture(true);
     Motion::start(m_scroll);
     return true;
+}
+
+void ScrollFollower::keepContentAsPicture(bool keep)
+{
+    // Content that lets the page show through cannot be moved by copying
+    // its pixels: every step would paint all of it again. While it scrolls
+    // it is laid from a picture, and only what comes into view is rendered.
+    // At one device pixel per pixel only: at a fractional ratio most steps
+    // fall between device pixels, where a picture cannot be laid, and at 2
+    // the picture of all of the content is so much fresh memory that its
+    // first frame costs more than painting the view at every step.
+    QWidget *content = m_area->widget();
+    if (!content || content->autoFillBackground() || content->testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    if (!keep || content->devicePixelRatioF() == 1)
+        render::keepAsPicture(content, keep);
 }
 
 void ScrollFollower::toTop()
@@ -100,6 +118,7 @@ void ScrollFollower::toTop()
 void ScrollFollower::stop()
 {
     m_scroll->stop();
+    keepContentAsPicture(false);
     m_target = m_area->verticalScrollBar()->value();
 }
 

@@ -88,6 +88,7 @@ protected:
 
 private:
     void stop();
+    void keepContentAsPicture(bool keep);
     QScrollArea *m_area;
     QVariantAnimation *m_scroll;
     QElapsedTimer m_lastWheel;
