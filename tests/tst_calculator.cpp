@@ -84,6 +84,7 @@ private Q_SLOTS:
     void compactLayoutBelow600();
     void tappingTabAnimatesIndicatorAndPages();
     void pagesMoveAsPicturesAndPaintThemselvesAtRest();
+    void indicatorMovesWithoutRepaintingTheLabels();
     void swipingPanelAreaChangesTab_data();
     void swipingPanelAreaChangesTab();
     void draggingSliderDoesNotSwipe();
@@ -432,6 +433,40 @@ void CalculatorTest::pagesMoveAsPicturesAndPaintThemselvesAtRest()
     QCOMPARE(s.tabs()->position(), 1.0);
     for (QWidget *page = s.screen.findChild<QWidget *>(QStringLiteral("carbonPanel")); page; page = page->parentWidget())
         QVERIFY2(!page->graphicsEffect(), page->metaObject()->className());
+}
+
+// Only the indicator moves as the tabs change: the tabs are repainted
+// across its band alone, not their icons and labels at every step.
+void CalculatorTest::indicatorMovesWithoutRepaintingTheLabels()
+{
+    ManualClock clock;
+    Shown s(900);
+    clock.advance(100);
+    ui::TabStrip *strip = s.strip();
+    QList<QRect> painted;
+    struct Rects : QObject {
+        QList<QRect> *into;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                into->append(static_cast<QPaintEvent *>(e)->rect());
+            return false;
+        }
+    } rects;
+    rects.into = &painted;
+    for (int i = 0; i < strip->count(); ++i)
+        strip->tab(i)->installEventFilter(&rects);
+    QTest::keyClick(&s.screen, Qt::Key_Tab, Qt::ControlModifier);
+    clock.advance(32); // the selection's new colours are painted
+    painted.clear();
+    for (int frame = 0; frame < 6; ++frame)
+        clock.advance(16);
+    const double position = s.tabs()->position();
+    QVERIFY2(position > 0 && position < 1, qPrintable(QString::number(position)));
+    QVERIFY(!painted.isEmpty());
+    const QRectF ind = strip->indicatorRect();
+    for (const QRect &r : painted)
+        QVERIFY2(r.top() >= int(ind.top()) - 1, qPrintable(QStringLiteral("%1 above %2").arg(r.top()).arg(ind.top())));
 }
 
 void CalculatorTest::swipingPanelAreaChangesTab_data()

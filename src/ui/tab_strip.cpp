@@ -142,6 +142,12 @@ QSize TabButton::sizeHint() const
 
 QSize TabButton::minimumSizeHint() const { return QSize(0, TabStrip::kTabHeight); }
 
+void TabButton::paintEvent(QPaintEvent *e)
+{
+    m_painting = e->rect();
+    ButtonBase::paintEvent(e);
+}
+
 void TabButton::paintContent(QPainter &p)
 {
     const QFont font = labelStyle().font(TextScale::instance().factor());
@@ -149,6 +155,10 @@ void TabButton::paintContent(QPainter &p)
     const QColor c = contentColor();
     const double groupH = m_iconSize + kIconLabelGap + fm.height();
     const double top = (height() - groupH) / 2;
+    // The indicator passing beneath repaints a band below the label: its
+    // text is not shaped again for nothing there.
+    if (!m_painting.intersects(QRectF(0, top, width(), groupH).toAlignedRect()))
+        return;
     paintIcon(p, m_icon, QRectF((width() - m_iconSize) / 2, top, m_iconSize, m_iconSize), m_iconSize, c);
     const QString shown = fm.elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * 4));
     p.setFont(font);
@@ -170,7 +180,11 @@ TabStrip::TabStrip(TabController *controller, const std::vector<Tab> &tabs, QWid
         m_tabs.push_back(b);
     }
     connect(controller, &TabController::indexChanged, this, [this] { syncSelection(); });
-    connect(controller, &TabController::positionChanged, this, [this] { render::update(this); });
+    connect(controller, &TabController::positionChanged, this, [this] {
+        // Only the indicator moves: where it was painted, and where it is now.
+        const QRect now = indicatorRect().toAlignedRect();
+        render::update(this, QRegion(m_indicatorPainted.adjusted(-1, -1, 1, 1)) | now.adjusted(-1, -1, 1, 1));
+    });
     connect(&TextScale::instance(), &TextScale::changed, this, [this] { render::update(this); });
     syncSelection();
 }
@@ -250,6 +264,7 @@ void TabStrip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(0, kTabHeight - 1, width(), 1), withOpacity(dim(), 0.3));
     const QRectF r = indicatorRect();
+    m_indicatorPainted = r.toAlignedRect();
     if (r.width() <= 0)
         return;
     // Rounded at the top only: the indicator stands on the divider.

@@ -61,6 +61,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void paintContent(QPainter &p) override;
     void keyPressEvent(QKeyEvent *) override;
     // A tab is selected by its strip; clicking never unselects it.
@@ -74,6 +75,7 @@ private:
     mutable QString m_measuredText;
     mutable QFont m_measuredFont;
     bool m_selected = false;
+    QRect m_painting; // what the paint under way reaches
 };
 
 // A row of equally wide tabs (icon above label) with an indicator under the
@@ -112,6 +114,7 @@ private:
     QRectF indicatorFor(int i) const;
     TabController *m_controller;
     std::vector<TabButton *> m_tabs;
+    QRect m_indicatorPainted; // where the last paint put the indicator
 };
 
 // The page area under a tab strip: one page per tab, side by side, the
