@@ -92,6 +92,8 @@ const Row kRows[] = {
     {"quiz-unanswered", "/quiz 900x800 700", x1},
     {"quiz-question-fades-in", "/quiz 900x800 0,125,250,375,500", x1 | asan},
     {"quiz-right", "/quiz 900x800 1100 --key A@700", both},
+    // The top bar's back button under the pointer: its hover layer is round.
+    {"quiz-back-hovered", "/quiz 900x800 1100 --hover Back@700", x1},
     {"quiz-wrong-by-click", "/quiz 900x800 1100 --click optionB@700", x1 | asan},
     {"quiz-wrong-by-key", "/quiz 900x800 1100 --key C@700", x1},
     {"quiz-second-tap-ignored", "/quiz 900x800 1100 --key A@700 --click optionB@900", x1},
