@@ -113,6 +113,9 @@ QPainterPath roundedOutline(const QRectF &r, double radius)
 
 void paintFocusRing(QPainter &p, const QRectF &rect, double radius, const QColor &fill)
 {
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    if (scale <= 0)
+        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const bool onBright = focusRingNeedsContrast(fill);
@@ -121,18 +124,16 @@ void paintFocusRing(QPainter &p, const QRectF &rect, double radius, const QColor
     const double rr = std::max(0.0, std::min(radius - inset, std::min(r.width(), r.height()) / 2));
     // Dashed by hand, not by a dashed pen: the engine leaves out the dashes
     // beyond the edges of what it paints into, and the dashes after a gap
-    // then fall elsewhere. A ring half out of the window would be dashed
-    // one way on screen and another in a picture of the page.
-    // Outlined in device pixels, where the stroker's curves and dashes are
-    // as fine as the engine makes a pen's at this scale.
-    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    // then fall elsewhere, so a ring half out of the window would be dashed
+    // one way on screen and another in a picture of the page. Outlined in
+    // device pixels, where the stroker's curves and dashes are as fine as
+    // the engine makes a pen's at this scale.
     const QTransform up = QTransform::fromScale(scale, scale);
     QPainterPathStroker dashes;
     dashes.setWidth(2 * scale);
     dashes.setDashPattern(QList<qreal>{2, 2});
-    if (scale > 0)
-        p.fillPath(up.inverted().map(dashes.createStroke(up.map(roundedOutline(r, rr)))),
-                   onBright ? QColor(Qt::black) : QColor::fromRgba(AppTheme::terminalGreen));
+    p.fillPath(up.inverted().map(dashes.createStroke(up.map(roundedOutline(r, rr)))),
+               onBright ? QColor(Qt::black) : QColor::fromRgba(AppTheme::terminalGreen));
     p.restore();
 }
 

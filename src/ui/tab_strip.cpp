@@ -1,5 +1,7 @@
 #include "ui/tab_strip.h"
 
+#include "render/bands.h"
+
 #include "render/layer.h"
 #include "render/pixel_grid.h"
 #include "theme/app_theme.h"
@@ -142,12 +144,6 @@ QSize TabButton::sizeHint() const
 
 QSize TabButton::minimumSizeHint() const { return QSize(0, TabStrip::kTabHeight); }
 
-void TabButton::paintEvent(QPaintEvent *e)
-{
-    m_painting = e->rect();
-    ButtonBase::paintEvent(e);
-}
-
 void TabButton::paintContent(QPainter &p)
 {
     const QFont font = labelStyle().font(TextScale::instance().factor());
@@ -157,7 +153,8 @@ void TabButton::paintContent(QPainter &p)
     const double top = (height() - groupH) / 2;
     // The indicator passing beneath repaints a band below the label: its
     // text is not shaped again for nothing there.
-    if (!m_painting.intersects(QRectF(0, top, width(), groupH).toAlignedRect()))
+    if (const QRect reached = render::paintedArea(p);
+        !reached.isNull() && !reached.intersects(QRectF(0, top, width(), groupH).toAlignedRect()))
         return;
     paintIcon(p, m_icon, QRectF((width() - m_iconSize) / 2, top, m_iconSize, m_iconSize), m_iconSize, c);
     const QString shown = fm.elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * 4));

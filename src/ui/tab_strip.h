@@ -61,7 +61,6 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *e) override;
     void paintContent(QPainter &p) override;
     void keyPressEvent(QKeyEvent *) override;
     // A tab is selected by its strip; clicking never unselects it.
@@ -75,7 +74,6 @@ private:
     mutable QString m_measuredText;
     mutable QFont m_measuredFont;
     bool m_selected = false;
-    QRect m_painting; // what the paint under way reaches
 };
 
 // A row of equally wide tabs (icon above label) with an indicator under the
